@@ -1,0 +1,12 @@
+# Copies the objects of the deliverable compile units, as the program links them, to DEST/<unit>.o.
+set(UNITS LuaAgent ImagesManager ActorKnowledge CustomShell UserInteface ReloadAction ResourceInfo)
+string(REPLACE "|" ";" OBJECT_DIRS "${OBJECT_DIRS}")
+file(MAKE_DIRECTORY "${DEST}")
+foreach(unit IN LISTS UNITS)
+  foreach(dir IN LISTS OBJECT_DIRS)
+    file(GLOB_RECURSE found "${dir}/*/${unit}.cpp.o")
+    foreach(object IN LISTS found)
+      file(COPY_FILE "${object}" "${DEST}/${unit}.o" ONLY_IF_DIFFERENT)
+    endforeach()
+  endforeach()
+endforeach()

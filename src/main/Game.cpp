@@ -1,0 +1,185 @@
+#include "main/Game.h"
+
+#include "actions/Action.h"
+#include "agents/LuaAgent.h"
+#include "entities/Actor.h"
+#include "entities/Entity.h"
+#include "main/AbstractFrontend.h"
+#include "main/Configuration.h"
+#include "main/Navigation.h"
+#include "main/RandomGenerator.h"
+#include "actions/DieAction.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <unordered_map>
+
+// The map size stays 0 until the map reader sets it; the reader rejects sizes of 0 or less.
+Game::Game() : height(0.0), width(0.0), gameTime(0) {}
+
+Game::~Game() {
+    for (AbstractFrontend* frontend : frontends)
+        delete frontend;
+    frontends.clear();
+    for (Entity* entity : objects)
+        delete entity;
+    for (auto& team : luaTeams)
+        LuaAgent::destroyLuaEnv(team.second);
+    luaTeams.clear();
+    objects.clear();
+    actors.clear();
+    navigation.reset();
+}
+
+void Game::updateWorld() {
+    gameTime = gameTime + 1;
+    // By index from the end: shells appended during the pass lie behind the index and wait for
+    // the next frame, and a removal at the index leaves the rest of the pass intact.
+    for (long i = static_cast<long>(objects.size()) - 1; i >= 0; --i) {
+        Entity* entity = objects[i];
+        if (entity->isValid()) {
+            entity->update(gameTime);
+        } else {
+            objects.erase(objects.begin() + i);
+            delete entity;
+        }
+    }
+}
+
+void Game::runFrontends() {
+    for (AbstractFrontend* frontend : frontends)
+        frontend->run(this);
+}
+
+double Game::elapsedSeconds() const {
+    std::chrono::duration<double> elapsed = std::chrono::system_clock::now() - start_game;
+    return elapsed.count();
+}
+
+bool Game::isFinished() {
+    if (elapsedSeconds() > static_cast<double>(Configuration::getInstance().getInt("time")))
+        return true;
+    for (std::size_t i = 0; i < actors.size(); ++i) {
+        for (std::size_t j = i; j < actors.size(); ++j) {
+            if (actors[i]->getTeam() != actors[j]->getTeam() && actors[i]->getHealth() > 0 &&
+                actors[j]->getHealth() > 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void Game::updateAI() {
+    for (Actor* actor : actors) {
+        Action* action = actor->getCurrentAction();
+        actor->updateSpotting();
+        if (action == nullptr || action->isBreakable())
+            actor->act(gameTime);
+    }
+}
+
+void Game::addFrontend(AbstractFrontend* frontend) { frontends.push_back(frontend); }
+
+void Game::inflictDamage(Actor* actor, int damage, GameTime time, Actor* attacker) {
+    int armour = actor->getArmour();
+    int absorb = 0;
+    if (armour > 0) {
+        absorb = std::min(damage / 2, armour);
+        armour -= absorb;
+    }
+    actor->setHealth(actor->getHealth() - (damage - absorb));
+    actor->setArmour(armour);
+    if (actor->getHealth() > 0)
+        return;
+
+    if (Configuration::getInstance().isSet("respawns")) {
+        RandomGenerator& random = RandomGenerator::getInstance();
+        double yOffset = 40 * random.random() - 20;
+        double xOffset = 40 * random.random() - 20;
+        double draw = random.random();
+        int spawns = navigation ? navigation->getNumberOfSpawnPoints() : 0;
+        // A draw of exactly 1 would index one past the list: it takes the last spawn point. A map
+        // without spawn points respawns the actor where it fell.
+        Vector4d spawn = actor->getPosition();
+        if (spawns > 0) {
+            int index = static_cast<int>(draw * spawns);
+            if (index >= spawns)
+                index = spawns - 1;
+            spawn = navigation->getSpawnPoint(index);
+        }
+        actor->reset(spawn + Vector4d(xOffset, yOffset, 0, 0), time);
+    } else {
+        if (actor->isDead())
+            return;
+        actor->resetCurrentAction(new DieAction());
+        actor->getCurrentAction()->onEnter(actor, time);
+    }
+
+    if (actor->getTeam() != attacker->getTeam())
+        attacker->incrementKills();
+    else
+        actor->incrementFriendsKilled();
+    actor->incrementKilled();
+}
+
+std::vector<Entity*>& Game::getObjects() { return objects; }
+
+std::vector<Actor*>& Game::getActors() { return actors; }
+
+void Game::printResults() {
+    std::chrono::duration<double> length = end_game - start_game;
+    std::ofstream file("result.txt", std::ios::out | std::ios::trunc);
+    if (!file)
+        std::cerr << "Could not write result.txt: " << std::strerror(errno) << std::endl;
+
+    std::ostringstream timeLine;
+    timeLine << "TIME: " << length.count() << " s.";
+    std::cout << timeLine.str() << std::endl;
+    if (file)
+        file << timeLine.str() << std::endl;
+
+    std::unordered_map<int, int> living;
+    for (Actor* actor : actors) {
+        std::cout << actor->getName() << " Kills: " << actor->getKills()
+                  << " Killed: " << actor->getKilled()
+                  << " Friend kills: " << actor->getFriendKills() << std::endl;
+        int team = static_cast<int>(actor->getTeam());
+        living.emplace(team, 0);
+        if (!actor->isDead())
+            ++living[team];
+    }
+
+    std::ostringstream resultLine;
+    resultLine << "RESULT: ";
+    for (const auto& entry : living)
+        resultLine << entry.first << " ";
+    for (const auto& entry : living)
+        resultLine << entry.second << " ";
+    std::cout << resultLine.str() << std::endl;
+    if (file) {
+        file << resultLine.str() << std::endl;
+        if (!file)
+            std::cerr << "Could not write result.txt: " << std::strerror(errno) << std::endl;
+    }
+}
+
+GameTime Game::getGameTime() { return gameTime; }
+
+double Game::getHeight() { return height; }
+
+double Game::getWidth() { return width; }
+
+void Game::startGame() { start_game = std::chrono::system_clock::now(); }
+
+void Game::startGame(std::chrono::system_clock::time_point at) { start_game = at; }
+
+void Game::endGame() { end_game = std::chrono::system_clock::now(); }
+
+int Game::getTimeToEnd() {
+    double left = static_cast<double>(Configuration::getInstance().getInt("time")) - elapsedSeconds();
+    return static_cast<int>(left);
+}

@@ -1,0 +1,42 @@
+#ifndef FRAYMARK_MAIN_GAMEFACTORY_H
+#define FRAYMARK_MAIN_GAMEFACTORY_H
+
+#include <memory>
+
+class AbstractUserInterface;
+class Actor;
+class Entity;
+class Game;
+
+/// Builds the one battle from the map file and the actors file and is the way to it.
+class GameFactory {
+public:
+    static GameFactory& getInstance();
+    ~GameFactory();
+
+    /// Builds the battle; a null interface skips the mouse agents' registration and the view.
+    /// Throws std::runtime_error naming the file when the map file cannot be used.
+    void createGame(AbstractUserInterface* ui);
+    /// The game, or null before createGame; the factory keeps it.
+    Game* getCurrentGame();
+    /// Points the entity at the game's graph and hands it to the game's entity list.
+    void addObject(Entity* obj);
+
+    /// Tests: replace the game by an empty one (no map, no actors).
+    Game* createEmptyGame();
+    /// Tests: add an actor as the actors-file reader does.
+    void addActorForTest(Actor* actor) { addActor(actor); }
+
+private:
+    GameFactory();
+    GameFactory(const GameFactory&) = delete;
+    GameFactory& operator=(const GameFactory&) = delete;
+
+    void createMap();
+    void createActors(AbstractUserInterface* ui);
+    void addActor(Actor* actor);
+
+    std::unique_ptr<Game> game; ///< owned
+};
+
+#endif
