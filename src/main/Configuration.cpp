@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace po = boost::program_options;
@@ -32,7 +33,8 @@ Configuration::Configuration() {
 
     po::options_description cmdline("Command line options");
     cmdline.add_options() //
-        ("config-file", po::value<std::string>()->default_value("Fraymark.cfg"), "configuration file");
+        ("config-file", po::value<std::string>()->default_value("Fraymark.cfg"),
+         "configuration file");
 
     cmdline_options.add(generic).add(cmdline);
     config_file_options.add(generic).add(configFile);
@@ -50,10 +52,12 @@ void Configuration::addOptions(int argc, const char* const argv[]) {
 
 void Configuration::addOptions(std::string fileName) {
     std::ifstream file(fileName.c_str());
-    if (!file)
-        return; // a missing configuration file leaves the defaults standing
+    std::istringstream nothing;
+    // A file that cannot be opened adds no values, but the file-only options still get their
+    // defaults.
+    std::istream& input = file ? static_cast<std::istream&>(file) : nothing;
     try {
-        po::store(po::parse_config_file(file, config_file_options, false), vm);
+        po::store(po::parse_config_file(input, config_file_options, false), vm);
         po::notify(vm);
     } catch (const po::error& e) {
         throw std::runtime_error("configuration file \"" + fileName + "\": " + e.what());
@@ -66,7 +70,9 @@ const po::variable_value& Configuration::find(const std::string& optionName) con
     return it->second;
 }
 
-int Configuration::getInt(std::string optionName) const { return find(optionName).as<int>(); }
+int Configuration::getInt(std::string optionName) const {
+    return find(optionName).as<int>();
+}
 
 double Configuration::getDouble(std::string optionName) const {
     return find(optionName).as<double>();
@@ -80,6 +86,10 @@ bool Configuration::getBool(std::string optionName) const {
     return isSet(optionName) && getInt(optionName) != 0;
 }
 
-bool Configuration::isSet(std::string optionName) const { return vm.count(optionName) > 0; }
+bool Configuration::isSet(std::string optionName) const {
+    return vm.count(optionName) > 0;
+}
 
-void Configuration::reset() { vm = po::variables_map(); }
+void Configuration::reset() {
+    vm = po::variables_map();
+}

@@ -1,6 +1,7 @@
 #include "main/Game.h"
 
 #include "actions/Action.h"
+#include "actions/DieAction.h"
 #include "agents/LuaAgent.h"
 #include "entities/Actor.h"
 #include "entities/Entity.h"
@@ -8,7 +9,6 @@
 #include "main/Configuration.h"
 #include "main/Navigation.h"
 #include "main/RandomGenerator.h"
-#include "actions/DieAction.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,7 +82,9 @@ void Game::updateAI() {
     }
 }
 
-void Game::addFrontend(AbstractFrontend* frontend) { frontends.push_back(frontend); }
+void Game::addFrontend(AbstractFrontend* frontend) {
+    frontends.push_back(frontend);
+}
 
 void Game::inflictDamage(Actor* actor, int damage, GameTime time, Actor* attacker) {
     int armour = actor->getArmour();
@@ -126,9 +128,13 @@ void Game::inflictDamage(Actor* actor, int damage, GameTime time, Actor* attacke
     actor->incrementKilled();
 }
 
-std::vector<Entity*>& Game::getObjects() { return objects; }
+std::vector<Entity*>& Game::getObjects() {
+    return objects;
+}
 
-std::vector<Actor*>& Game::getActors() { return actors; }
+std::vector<Actor*>& Game::getActors() {
+    return actors;
+}
 
 void Game::printResults() {
     std::chrono::duration<double> length = end_game - start_game;
@@ -167,19 +173,31 @@ void Game::printResults() {
     }
 }
 
-GameTime Game::getGameTime() { return gameTime; }
+GameTime Game::getGameTime() {
+    return gameTime;
+}
 
-double Game::getHeight() { return height; }
+double Game::getHeight() {
+    return height;
+}
 
-double Game::getWidth() { return width; }
+double Game::getWidth() {
+    return width;
+}
 
-void Game::startGame() { start_game = std::chrono::system_clock::now(); }
+void Game::startGame() {
+    start_game = std::chrono::system_clock::now();
+}
 
-void Game::startGame(std::chrono::system_clock::time_point at) { start_game = at; }
+void Game::startGame(std::chrono::system_clock::time_point at) {
+    start_game = at;
+}
 
-void Game::endGame() { end_game = std::chrono::system_clock::now(); }
+void Game::endGame() {
+    end_game = std::chrono::system_clock::now();
+}
 
 int Game::getTimeToEnd() {
-    double left = static_cast<double>(Configuration::getInstance().getInt("time")) - elapsedSeconds();
-    return static_cast<int>(left);
+    // Whole seconds gone are taken from the battle time: 12.9 s into 300 leaves 288.
+    return Configuration::getInstance().getInt("time") - static_cast<int>(elapsedSeconds());
 }

@@ -1,11 +1,26 @@
 #include "main/GameFactory.h"
 
+#include "agents/AbstractAgent.h"
 #include "entities/Actor.h"
+#include "entities/ArmourPack.h"
 #include "entities/Entity.h"
+#include "entities/HealthPack.h"
+#include "entities/Wall.h"
+#include "entities/WeaponPack.h"
 #include "main/AbstractUserInterface.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/Navigation.h"
+#include "main/NavigationNode.h"
+#include "main/TokenReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 GameFactory::GameFactory() = default;
 
@@ -28,7 +43,9 @@ void GameFactory::createGame(AbstractUserInterface* ui) {
     ui->setOOPoint(0, 0, zoom);
 }
 
-Game* GameFactory::getCurrentGame() { return game.get(); }
+Game* GameFactory::getCurrentGame() {
+    return game.get();
+}
 
 void GameFactory::addObject(Entity* obj) {
     obj->setNavigation(game->navigation.get());
@@ -42,11 +59,190 @@ void GameFactory::addActor(Actor* actor) {
 
 Game* GameFactory::createEmptyGame() {
     game.reset(new Game());
+    // Actors in tests plan their walks on a graph, even an empty one.
+    game->navigation.reset(new Navigation(0));
     return game.get();
 }
 
 void GameFactory::createMap() {
-    // Filled in with the map reader.
+    const std::string fileName = Configuration::getInstance().getString("map.filename");
+    const std::string where = "map file \"" + fileName + "\": ";
+    std::ifstream file(fileName.c_str());
+    if (!file.is_open())
+        throw std::runtime_error(where + "cannot be opened: " + std::strerror(errno));
+    TokenReader tokens(file);
+
+    auto fail = [&](const std::string& what) {
+        throw std::runtime_error(where + "line " + std::to_string(tokens.getLine()) + ": " + what);
+    };
+    // Called after a failed read: tells a record cut short from a token that does not fit.
+    auto failRead = [&](const std::string& record, const std::string& expected) {
+        if (tokens.atEndOfInput())
+            fail(record + " is cut short by the end of the file");
+        std::string found = tokens.describeNext();
+        fail(record + ": expected " + expected + ", found " + found);
+    };
+    auto skipWord = [&](const std::string& record) {
+        std::string word;
+        if (!tokens.readWord(word))
+            failRead(record, "a word");
+    };
+    auto readInt = [&](const std::string& record, const std::string& field) {
+        int value = 0;
+        if (!tokens.readInt(value))
+            failRead(record, field + " (an integer)");
+        return value;
+    };
+    auto readDouble = [&](const std::string& record, const std::string& field) {
+        double value = 0.0;
+        if (!tokens.readDouble(value))
+            failRead(record, field + " (a number)");
+        return value;
+    };
+    auto readCount = [&](const std::string& name) {
+        int count = 0;
+        if (!tokens.readInt(count)) {
+            if (tokens.atEndOfInput())
+                fail("the file ends where the " + name + " should be");
+            std::string found = tokens.describeNext();
+            fail("expected the " + name + " (an integer), found " + found);
+        }
+        if (count < 0)
+            fail("the " + name + " " + std::to_string(count) + " is negative");
+        return count;
+    };
+    auto number = [](double value) {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    };
+
+    int nodeCount = readCount("node count");
+    Navigation* navigation = new Navigation(nodeCount);
+    game->navigation.reset(navigation);
+    for (int k = 0; k < nodeCount; ++k) {
+        const std::string record = "node record " + std::to_string(k);
+        skipWord(record);
+        int indexNr = readInt(record, "its index");
+        // Arcs and paths address nodes by their place in the file.
+        if (indexNr != k && indexNr != -1)
+            fail(record + " carries the index " + std::to_string(indexNr) + ", but it must be " +
+                 std::to_string(k) + " (its place in the file) or -1");
+        skipWord(record);
+        double x = readDouble(record, "x");
+        skipWord(record);
+        double y = readDouble(record, "y");
+        navigation->nodes.push_back(NavigationNode(x, y, indexNr));
+    }
+
+    int arcCount = readCount("arc count");
+    auto checkNode = [&](int arc, int node, const char* verb) {
+        if (node >= 0 && node < nodeCount)
+            return;
+        std::string what =
+            "arc " + std::to_string(arc) + " " + verb + " node " + std::to_string(node);
+        if (node < 0)
+            fail(what + ", which is not a node position");
+        fail(what + ", but there are only " + std::to_string(nodeCount) + " nodes");
+    };
+    for (int j = 0; j < arcCount; ++j) {
+        const std::string record = "arc record " + std::to_string(j);
+        skipWord(record);
+        int index1 = readInt(record, "index1");
+        checkNode(j, index1, "leaves");
+        skipWord(record);
+        int index2 = readInt(record, "index2");
+        checkNode(j, index2, "leads to");
+        skipWord(record);
+        double cost = readDouble(record, "the cost");
+        skipWord(record);
+        readInt(record, "an integer");
+        skipWord(record);
+        readInt(record, "an integer");
+        navigation->nodes[index1].arcs.push_back(std::make_pair(index2, cost));
+    }
+
+    // The view's zoom divides by the map size.
+    double width = readDouble("the map size", "the width");
+    if (!(width > 0))
+        fail("the map width " + number(width) + " is not greater than zero");
+    double height = readDouble("the map size", "the height");
+    if (!(height > 0))
+        fail("the map height " + number(height) + " is not greater than zero");
+    game->width = width;
+    game->height = height;
+
+    auto addPack = [&](Trigger* pack) {
+        navigation->triggers.push_back(pack);
+        addObject(pack);
+    };
+    int type = 0;
+    // A type that cannot be read (end of file, or no integer) ends the records quietly.
+    while (tokens.readInt(type)) {
+        switch (type) {
+        case 0: {
+            const std::string record = "wall record";
+            double x1 = readDouble(record, "x1");
+            double y1 = readDouble(record, "y1");
+            double x2 = readDouble(record, "x2");
+            double y2 = readDouble(record, "y2");
+            readDouble(record, "dim0");
+            readDouble(record, "dim1");
+            addObject(new Wall(Vector4d(x1, y1, 0, 0), Vector4d(x2, y2, 0, 0)));
+            break;
+        }
+        case 4: {
+            const std::string record = "health pack record";
+            readInt(record, "an integer");
+            double x = readDouble(record, "x");
+            double y = readDouble(record, "y");
+            readInt(record, "an integer");
+            readInt(record, "an integer");
+            int index = readInt(record, "its index");
+            addPack(new HealthPack(x, y, index, 25));
+            break;
+        }
+        case 5: {
+            const std::string record = "spawn point record";
+            readInt(record, "an integer");
+            double x = readDouble(record, "x");
+            double y = readDouble(record, "y");
+            readInt(record, "an integer");
+            readInt(record, "an integer");
+            navigation->spawns.push_back(Vector4d(x, y, 0, 0));
+            break;
+        }
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10: {
+            static const char* const names[] = {"railgun pack record", "rocket pack record",
+                                                "shotgun pack record", "chaingun pack record",
+                                                "armour pack record"};
+            const std::string record = names[type - 6];
+            readInt(record, "an integer");
+            double x = readDouble(record, "x");
+            double y = readDouble(record, "y");
+            readInt(record, "an integer");
+            int index = readInt(record, "its index");
+            if (type == 6)
+                addPack(new WeaponPack(x, y, Enumerations::Railgun, index));
+            else if (type == 7)
+                addPack(new WeaponPack(x, y, Enumerations::RocketLuncher, index));
+            else if (type == 8)
+                addPack(new WeaponPack(x, y, Enumerations::Shotgun, index));
+            else if (type == 9)
+                addPack(new WeaponPack(x, y, Enumerations::Chaingun, index));
+            else
+                addPack(new ArmourPack(x, y, index, 50));
+            break;
+        }
+        default:
+            // Types 1, 2, 3 and any other number carry no fields.
+            break;
+        }
+    }
 }
 
 void GameFactory::createActors(AbstractUserInterface* ui) {

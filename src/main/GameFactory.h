@@ -2,7 +2,9 @@
 #define FRAYMARK_MAIN_GAMEFACTORY_H
 
 #include <memory>
+#include <vector>
 
+class AbstractAgent;
 class AbstractUserInterface;
 class Actor;
 class Entity;
@@ -36,6 +38,9 @@ private:
     void createActors(AbstractUserInterface* ui);
     void addActor(Actor* actor);
 
+    /// Agents created by createActors live until the process ends: the factory keeps them (owned)
+    /// so that they are released after the game that uses them.
+    std::vector<std::unique_ptr<AbstractAgent>> agents;
     std::unique_ptr<Game> game; ///< owned
 };
 

@@ -31,7 +31,9 @@ double Vector4d::lengthSquared() const {
     return sum;
 }
 
-double Vector4d::length() const { return std::sqrt(lengthSquared()); }
+double Vector4d::length() const {
+    return std::sqrt(lengthSquared());
+}
 
 void Vector4d::rotateZ(double arc, bool radian) {
     double angle = radian ? arc : arc * kDegreesToRadians;
@@ -66,7 +68,9 @@ Vector4d Vector4d::operator/(double q) const {
     return Vector4d(val[0] / q, val[1] / q, val[2] / q, val[3] / q);
 }
 
-Vector4d Vector4d::normal() const { return *this / length(); }
+Vector4d Vector4d::normal() const {
+    return *this / length();
+}
 
 Vector4d Vector4d::normalize() {
     *this = normal();
@@ -77,7 +81,9 @@ bool Vector4d::operator==(const Vector4d& q) const {
     return val[0] == q.val[0] && val[1] == q.val[1] && val[2] == q.val[2] && val[3] == q.val[3];
 }
 
-bool Vector4d::operator!=(const Vector4d& q) const { return !(*this == q); }
+bool Vector4d::operator!=(const Vector4d& q) const {
+    return !(*this == q);
+}
 
 bool Vector4d::operator<(const Vector4d& q) const {
     for (int i = 0; i < 4; ++i) {

@@ -11,7 +11,14 @@ typedef std::uint64_t TimeUnit;
 /// Holder of the action and weapon enumerations.
 class Enumerations {
 public:
-    enum ActionType { Moving = 0, Shooting = 1, ChangingWeapon = 2, Dying = 3, Reloading = 4, Waiting = 5 };
+    enum ActionType {
+        Moving = 0,
+        Shooting = 1,
+        ChangingWeapon = 2,
+        Dying = 3,
+        Reloading = 4,
+        Waiting = 5
+    };
     enum WeaponType { Chaingun = 0, Railgun = 1, RocketLuncher = 2, Shotgun = 3, WeaponSize = 4 };
 };
 

@@ -10,7 +10,9 @@ float y2 = 0.0f;
 int use_last = 0;
 } // namespace
 
-RandomGenerator::RandomGenerator() { std::srand(static_cast<unsigned int>(std::time(nullptr))); }
+RandomGenerator::RandomGenerator() {
+    std::srand(static_cast<unsigned int>(std::time(nullptr)));
+}
 
 RandomGenerator& RandomGenerator::getInstance() {
     // Never destroyed: it has nothing to release.
@@ -18,7 +20,9 @@ RandomGenerator& RandomGenerator::getInstance() {
     return *instance;
 }
 
-double RandomGenerator::random() { return static_cast<double>(std::rand()) / 2147483647.0; }
+double RandomGenerator::random() {
+    return static_cast<double>(std::rand()) / 2147483647.0;
+}
 
 float RandomGenerator::randomNormal(float m, float s) {
     if (use_last) {

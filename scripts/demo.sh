@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Fraymark and runs the demo battle in build/run (headless where no display exists).
+# Extra arguments go to the program, e.g. scripts/demo.sh --respawns --time 60
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh build
+cd build/run
+if [ -z "${DISPLAY:-}" ]; then
+  export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
+fi
+exec ../Fraymark "$@"

@@ -1,0 +1,3 @@
+#include "agents/AbstractAgent.h"
+
+AbstractAgent::~AbstractAgent() = default;

@@ -1,0 +1,101 @@
+#include "agents/ActorKnowledge.h"
+
+#include "entities/Actor.h"
+#include "main/Configuration.h"
+#include "main/Game.h"
+#include "main/GameFactory.h"
+
+#include <cassert>
+#include <climits>
+#include <cmath>
+
+ActorKnowledge::ActorKnowledge(Actor* actor) : actor(actor) {}
+
+ActorKnowledge::~ActorKnowledge() = default;
+
+void ActorKnowledge::updateSpotting() {
+    Game* game = GameFactory::getInstance().getCurrentGame();
+    assert(game != nullptr);
+    seenActors.clear();
+    Vector4d own = actor->getPosition();
+    for (Actor* other : game->getActors()) {
+        if (other->isDead())
+            continue;
+        Vector4d position = other->getPosition();
+        // Exact equality keeps the observer (and anyone on its very spot) out of the set.
+        if (!(position != own))
+            continue;
+        if (other->anyRayCrateColision(position - own, own))
+            continue;
+        // The set keeps the first snapshot of a name.
+        seenActors.insert(ActorInfo(other));
+    }
+}
+
+std::vector<ActorInfo> ActorKnowledge::getSeenActors() {
+    return std::vector<ActorInfo>(seenActors.begin(), seenActors.end());
+}
+
+std::vector<ActorInfo> ActorKnowledge::getSeenFriends() {
+    std::vector<ActorInfo> friends;
+    unsigned short team = getTeam();
+    for (const ActorInfo& info : seenActors)
+        if (info.getTeam() == team)
+            friends.push_back(info);
+    return friends;
+}
+
+std::vector<ActorInfo> ActorKnowledge::getSeenFoes() {
+    std::vector<ActorInfo> foes;
+    unsigned short team = getTeam();
+    for (const ActorInfo& info : seenActors)
+        if (info.getTeam() != team)
+            foes.push_back(info);
+    return foes;
+}
+
+int ActorKnowledge::getEstimatedTimeToReach(Vector4d self, Vector4d target) {
+    double distance = (target - self).length();
+    double speed = Configuration::getInstance().getDouble("actor.speed");
+    double ticks = distance / (speed / 30.0);
+    // A speed of 0 or less, or a walk too long to count, never arrives: the largest count.
+    if (!(speed > 0.0) || !(ticks < static_cast<double>(INT_MAX)))
+        return INT_MAX;
+    return static_cast<int>(ticks);
+}
+
+ActorInfo ActorKnowledge::getSelf() { return ActorInfo(actor); }
+
+Navigation* ActorKnowledge::getNavigation() { return actor->getNavigation(); }
+
+int ActorKnowledge::getAmmo(Enumerations::WeaponType type) {
+    assert(type >= Enumerations::Chaingun && type < Enumerations::WeaponSize);
+    return actor->getAmmo(type);
+}
+
+bool ActorKnowledge::isLoaded(Enumerations::WeaponType type) {
+    assert(type >= Enumerations::Chaingun && type < Enumerations::WeaponSize);
+    return actor->isLoaded(type);
+}
+
+Vector4d ActorKnowledge::getPosition() { return actor->getPosition(); }
+
+Vector4d ActorKnowledge::getDirection() { return actor->getDirection(); }
+
+Enumerations::WeaponType ActorKnowledge::getWeaponType() { return actor->getCurrentWeapon(); }
+
+unsigned short ActorKnowledge::getTeam() { return static_cast<unsigned short>(actor->getTeam()); }
+
+const char* ActorKnowledge::getName() const { return actor->getName(); }
+
+int ActorKnowledge::getHealth() { return actor->getHealth(); }
+
+int ActorKnowledge::getArmour() { return actor->getArmour(); }
+
+bool ActorKnowledge::isMoving() { return actor->isMoving(); }
+
+Vector4d ActorKnowledge::getLongDestination() { return actor->getLongDestination(); }
+
+Vector4d ActorKnowledge::getShortDestination() { return actor->getShortDestination(); }
+
+Actor* ActorKnowledge::getActor() { return actor; }

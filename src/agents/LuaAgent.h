@@ -1,0 +1,36 @@
+#ifndef FRAYMARK_AGENTS_LUAAGENT_H
+#define FRAYMARK_AGENTS_LUAAGENT_H
+
+#include "agents/PlayerAgent.h"
+#include "main/Misc.h"
+
+#include <string>
+
+struct lua_State;
+class ActorKnowledge;
+
+/// The agent of a scripted actor: runs its script in the team's shared Lua state and calls the
+/// script's two global callbacks.
+class LuaAgent : public PlayerAgent {
+public:
+    /// Loads and runs the script at once; a failure is reported and the agent is built anyway.
+    LuaAgent(std::string filename, lua_State* pL);
+    ~LuaAgent() override;
+
+    /// A new team state with the standard libraries and the scripting interface in it.
+    static lua_State* createLuaEnv();
+    static void destroyLuaEnv(lua_State* pL);
+
+protected:
+    void whatToDo(ActorKnowledge* actorKnowledge, GameTime time) override;
+    void onStart(ActorKnowledge* actorKnowledge, GameTime time) override;
+
+private:
+    void callScript(const std::string& name, ActorKnowledge* actorKnowledge, GameTime time);
+
+    lua_State* luaEnv; ///< the team's state; not owned (the game closes it)
+    std::string whatToName;
+    std::string onStartName;
+};
+
+#endif

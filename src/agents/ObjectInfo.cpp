@@ -1,0 +1,3 @@
+#include "agents/ObjectInfo.h"
+
+ObjectInfo::ObjectInfo() : entity(nullptr) {}

@@ -1,0 +1,41 @@
+#ifndef FRAYMARK_ENTITIES_BOUNDINGBOX_H
+#define FRAYMARK_ENTITIES_BOUNDINGBOX_H
+
+#include "main/Misc.h"
+
+#include <vector>
+
+/// A closed collision polygon, its corners relative to the owner's position.
+class BoundingBox {
+public:
+    explicit BoundingBox(const std::vector<Vector4d>& inPoints);
+
+    /// Radius of the circle about the owner's position that holds every corner.
+    double getRadius() const;
+    std::vector<Vector4d> getPoints() const;
+
+    /// This polygon at position against bbox at bbposition; touching or collinear edges count.
+    bool checkColision(Vector4d position, const BoundingBox& bbox, Vector4d bbposition) const;
+    /// This polygon at position against the segment rayPosition .. rayPosition + rayDisplacment.
+    bool rayColision(Vector4d position, Vector4d rayDisplacment, Vector4d rayPosition) const;
+    /// Distance from rayPosition to the nearest crossing with that segment; +infinity if none.
+    double rayColisionDistance(Vector4d position, Vector4d rayDisplacment,
+                               Vector4d rayPosition) const;
+
+    /// (a, b, 0, 0) of the line y = a*x + b through p1 and p2.
+    static Vector4d lineCoefficients(Vector4d p1, Vector4d p2);
+    /// The segment test: touching and collinear segments count as crossing.
+    static bool checkIntersection(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2);
+    /// Does the line through s1p1 and s1p2 meet the segment s2p1 .. s2p2.
+    static bool lineInteresctsLineSegment(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1,
+                                          Vector4d s2p2);
+    /// Distance from rayPosition to the crossing of edge s1 with segment s2 (which starts at
+    /// rayPosition); +infinity or NaN when there is no single crossing point.
+    static double crossingDistance(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2);
+
+private:
+    double radius;
+    std::vector<Vector4d> points;
+};
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef FRAYMARK_GRAPHICS_GRAPHICS_H
+#define FRAYMARK_GRAPHICS_GRAPHICS_H
+
+#include "main/Misc.h"
+
+#include <memory>
+
+struct SDL_Surface;
+
+/// The one SDL window and the view between world coordinates and window pixels.
+class Graphics {
+public:
+    /// Opens the window and registers the sprite resources; throws GraphicsException.
+    Graphics();
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    /// Shows the finished frame and clears the back buffer to black.
+    void update();
+    SDL_Surface* getScreen();
+
+    double transformXToViewCoordinate(double x);
+    double transformYToViewCoordinate(double y);
+    double transformXToWorldCoordinate(double x);
+    double transformYToWorldCoordinate(double y);
+
+    void zoom(double step);
+    void moveHorizontal(double step);
+    void moveVertical(double step);
+    void setOOPoint(double x, double y, double zoom);
+    double getZoomFactor();
+    int getHeight();
+    int getWidth();
+
+private:
+    SDL_Surface* screen;               ///< not owned by us after SDL_SetVideoMode; freed at the end
+    std::unique_ptr<Vector4d> ooPoint; ///< owned; x, y origin in world units, z the zoom
+    int height;
+    int width;
+};
+
+#endif

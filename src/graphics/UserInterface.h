@@ -1,0 +1,56 @@
+#ifndef FRAYMARK_GRAPHICS_USERINTERFACE_H
+#define FRAYMARK_GRAPHICS_USERINTERFACE_H
+
+#include "main/AbstractUserInterface.h"
+#include "main/Misc.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <vector>
+
+class Actor;
+class Graphics;
+class MouseAgent;
+
+/// The head-up display and the router of the viewer's keys and mouse.
+class UserInterface : public AbstractUserInterface {
+public:
+    enum textquality { solid = 0, shaded = 1, blended = 2 };
+
+    explicit UserInterface(Graphics* graphics);
+    ~UserInterface() override;
+    UserInterface(const UserInterface&) = delete;
+    UserInterface& operator=(const UserInterface&) = delete;
+
+    void setOOPoint(double x, double y, double scale) override;
+    int getHeight() override;
+    int getWidth() override;
+    /// The last agent registered gets the viewer's input.
+    void registerAgent(MouseAgent* mouseAgent) override;
+
+    void keyPressed(SDLKey key);
+    void keyReleased(SDLKey key);
+    void mouseMoved(int xrel, int yrel, int x, int y);
+    void mouseButtonPressed(Vector4d coordinates, Uint8 button);
+
+    /// Draws the head-up display, then applies the view motion of held keys.
+    void update(std::vector<Actor*> allActors);
+    void showTime(int timeToEnd);
+    /// A new surface the caller frees, or null when nothing is rendered.
+    SDL_Surface* drawtext(const char* text, Vector4d color, textquality quality,
+                          int useDefaultFont);
+
+private:
+    void blitText(const char* text, Vector4d color, double x, double y);
+
+    Graphics* graphics;    ///< not owned
+    MouseAgent* agent;     ///< not owned; null until registered
+    TTF_Font* defaultFont; ///< owned; null when it could not be opened
+    TTF_Font* smallFont;   ///< owned; null when it could not be opened
+    double zooming;
+    double movingVertical;
+    double movingHorizontal;
+};
+
+#endif

@@ -1,0 +1,83 @@
+#include "graphics/Graphics.h"
+#include "graphics/GraphicsException.h"
+#include "graphics/ResourceInfo.h"
+#include "graphics/SDLFrontend.h"
+#include "graphics/UserInterface.h"
+#include "main/Configuration.h"
+#include "main/FramePacer.h"
+#include "main/Game.h"
+#include "main/GameFactory.h"
+#include "main/Input.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+
+static std::uint32_t maxFrames = 30;
+static FramePacer pacer(maxFrames);
+static char caption[100];
+static bool done = false;
+
+/// Paces the main loop to maxFrames frames a second by sleeping, never by spinning.
+static void keepFramerate() {
+    FramePacer::Step step = pacer.startFrame(SDL_GetTicks());
+    if (step.windowClosed) {
+        std::snprintf(caption, sizeof(caption), "Framerate %d",
+                      static_cast<int>(step.closedFrames));
+        SDL_WM_SetCaption(caption, NULL);
+    }
+    if (step.delay > 0)
+        SDL_Delay(step.delay);
+}
+
+static int runBattle(int argc, char* argv[]) {
+    Configuration::getInstance().addOptions(argc, argv);
+    Configuration::getInstance().addOptions(Configuration::getInstance().getString("config-file"));
+
+    Graphics graphics;
+    Input input;
+    UserInterface ui(&graphics);
+    input.setUserInterface(&ui);
+    SDLFrontend* sdlFrontend = new SDLFrontend(&graphics);
+
+    GameFactory::getInstance().createGame(&ui);
+    Game* game = GameFactory::getInstance().getCurrentGame();
+    game->addFrontend(sdlFrontend);
+    game->startGame();
+
+    int countdown = 20;
+    while (countdown > 0 || done) {
+        keepFramerate();
+        game->updateWorld();
+        game->runFrontends();
+        done = input.update();
+        ui.update(game->getActors());
+        ui.showTime(game->getTimeToEnd());
+        graphics.update();
+        game->updateAI();
+        if (game->isFinished())
+            countdown--;
+    }
+
+    game->endGame();
+    game->printResults();
+    std::cerr << "Exit ok .\n";
+    return 0;
+}
+
+int main(int argc, char* argv[]) {
+    // Errors the user can make (options, configuration, map, window) end the run with one
+    // readable line and a non-zero status, before any results are written.
+    try {
+        return runBattle(argc, argv);
+    } catch (const GraphicsException& e) {
+        std::cerr << "Fraymark: " << e.getReason() << std::endl;
+    } catch (const ResourceException& e) {
+        std::cerr << "Fraymark: " << e.getReason() << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "Fraymark: " << e.what() << std::endl;
+    }
+    return 1;
+}

@@ -1,0 +1,96 @@
+#include "graphics/Graphics.h"
+#include "graphics/GraphicsException.h"
+#include "graphics/ResourceInfo.h"
+#include "main/Configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+Graphics& window() {
+    static Graphics* graphics = [] {
+        const char* argv[] = {"Fraymark"};
+        Configuration::getInstance().reset();
+        Configuration::getInstance().addOptions(1, argv);
+        return new Graphics();
+    }();
+    return *graphics;
+}
+} // namespace
+
+TEST(Graphics, ViewTransformsBothWays) {
+    Graphics& g = window();
+    g.setOOPoint(0, 0, 4);
+    EXPECT_EQ(g.transformXToViewCoordinate(10), 40.0);
+    EXPECT_EQ(g.transformYToViewCoordinate(20), 80.0);
+    EXPECT_EQ(g.transformXToWorldCoordinate(40), 10.0);
+    EXPECT_EQ(g.transformYToWorldCoordinate(80), 20.0);
+
+    g.setOOPoint(5, 5, 2);
+    EXPECT_EQ(g.transformXToViewCoordinate(5), 0.0);
+    EXPECT_EQ(g.transformXToViewCoordinate(15), 20.0);
+    EXPECT_EQ(g.transformYToViewCoordinate(10), 10.0);
+    EXPECT_EQ(g.transformXToWorldCoordinate(20), 15.0);
+    EXPECT_EQ(g.transformYToWorldCoordinate(10), 10.0);
+
+    g.moveHorizontal(-10); // in world units whatever the zoom: 20 pixels at zoom 2
+    EXPECT_EQ(g.transformXToViewCoordinate(15), 40.0);
+    g.moveVertical(2.5);
+    EXPECT_EQ(g.transformYToViewCoordinate(10), 5.0);
+    EXPECT_EQ(g.getWidth(), 800);
+    EXPECT_EQ(g.getHeight(), 600);
+}
+
+TEST(Graphics, ZoomStepsAddUpAndStayBounded) {
+    Graphics& g = window();
+    g.setOOPoint(0, 0, 4);
+    for (int i = 0; i < 10; ++i)
+        g.zoom(0.1);
+    EXPECT_EQ(g.getZoomFactor(), 4.9999999999999964);
+
+    for (int i = 0; i < 100; ++i)
+        g.zoom(-0.1);
+    EXPECT_GT(g.getZoomFactor(), 0.0); // never zero or mirrored
+    EXPECT_TRUE(std::isfinite(g.transformXToWorldCoordinate(100)));
+    for (int i = 0; i < 10000; ++i)
+        g.zoom(0.1);
+    EXPECT_LE(g.getZoomFactor(), 40.0);
+}
+
+TEST(Graphics, ExceptionReasonsAreCutTo49Characters) {
+    std::string error(30, 'e');
+    char reason[256];
+    std::snprintf(reason, sizeof(reason), "Unable to set %dx%d video: %s\n", 800, 600,
+                  error.c_str());
+    GraphicsException graphicsError(reason);
+    EXPECT_EQ(std::strlen(graphicsError.getReason()), 49u);
+    EXPECT_EQ(std::string(graphicsError.getReason()),
+              "Unable to set 800x600 video: " + std::string(20, 'e'));
+    EXPECT_STREQ(GraphicsException("short\n").getReason(), "short\n");
+    EXPECT_EQ(std::strlen(ResourceException(reason).getReason()), 49u);
+}
+
+TEST(ResourceInfo, FrameFileNames) {
+    struct Case {
+        int frames;
+        int frame;
+        const char* name;
+    };
+    const Case cases[] = {
+        {10, 9, "img/a9.png"},   {11, 0, "img/a00.png"},     {11, 10, "img/a10.png"},
+        {101, 7, "img/a07.png"}, {101, 100, "img/a100.png"}, {110, 7, "img/a007.png"},
+        {12, -1, "img/a.png"},   {0, -1, "img/a.png"},
+    };
+    for (const Case& c : cases) {
+        ResourceInfo info("a", "img/a", "png", c.frames, false, Color{0, 0, 0}, Rectangle());
+        EXPECT_EQ(info.getFilename(c.frame), c.name) << c.frames << " " << c.frame;
+    }
+    ResourceInfo twelve("a", "img/a", "png", 12, false, Color{0, 0, 0}, Rectangle());
+    EXPECT_THROW(twelve.getFilename(12), ResourceException);
+    ResourceInfo none("a", "img/a", "png", 0, false, Color{0, 0, 0}, Rectangle());
+    EXPECT_THROW(none.getFilename(0), ResourceException);
+}

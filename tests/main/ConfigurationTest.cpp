@@ -1,0 +1,110 @@
+#include "main/Configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+// Fills the configuration as the entry point does: command line, then the file it names.
+void configure(std::vector<std::string> args, const std::string& fileText = "",
+               bool writeFile = true) {
+    std::string path = ::testing::TempDir() + "fraymark_config_test.cfg";
+    std::remove(path.c_str());
+    if (writeFile) {
+        std::ofstream(path) << fileText;
+    }
+    args.insert(args.begin(), "Fraymark");
+    args.push_back("--config-file");
+    args.push_back(path);
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    Configuration& config = Configuration::getInstance();
+    config.reset();
+    config.addOptions(static_cast<int>(argv.size()), argv.data());
+    config.addOptions(config.getString("config-file"));
+}
+} // namespace
+
+TEST(Configuration, DefaultsWithoutOptionsOrFile) {
+    configure({}, "", false);
+    Configuration& c = Configuration::getInstance();
+    EXPECT_EQ(c.getInt("height"), 600);
+    EXPECT_EQ(c.getInt("width"), 800);
+    EXPECT_EQ(c.getString("map.actors.file"), "actors.faf");
+    EXPECT_EQ(c.getString("map.filename"), "random");
+    EXPECT_EQ(c.getInt("time"), 300);
+    EXPECT_EQ(c.getDouble("actor.speed"), 10.0);
+    EXPECT_EQ(c.getInt("actor.maxHealth"), 100);
+    EXPECT_EQ(c.getInt("actor.maxArmour"), 100);
+    EXPECT_EQ(c.getInt("weapon.chaingun.ammo"), 50);
+    EXPECT_EQ(c.getInt("weapon.railgun.ammo"), 3);
+    EXPECT_EQ(c.getInt("weapon.rocket.ammo"), 5);
+    EXPECT_EQ(c.getInt("weapon.shotgun.ammo"), 4);
+    EXPECT_EQ(c.getInt("trigger.addHealth"), 25);
+    EXPECT_FALSE(c.getBool("graphics.showHealthNumber"));
+    EXPECT_TRUE(c.getBool("graphics.showHealthBar"));
+    EXPECT_FALSE(c.isSet("respawns"));
+    EXPECT_TRUE(c.isSet("time")); // every option with a default is set
+}
+
+TEST(Configuration, CommandLineWinsOverFileWinsOverDefault) {
+    configure({"--time", "40", "-h", "300", "-w", "400"},
+              "time = 90\nactor.speed = 12.5\n# a comment\nmap.filename = maps/arena\n");
+    Configuration& c = Configuration::getInstance();
+    EXPECT_EQ(c.getInt("time"), 40);
+    EXPECT_EQ(c.getInt("height"), 300);
+    EXPECT_EQ(c.getInt("width"), 400);
+    EXPECT_EQ(c.getDouble("actor.speed"), 12.5);
+    EXPECT_EQ(c.getString("map.filename"), "maps/arena");
+    EXPECT_EQ(c.getInt("weapon.shotgun.ammo"), 4);
+}
+
+TEST(Configuration, SectionLinesPrefixTheKeys) {
+    configure(
+        {}, "[weapon.chaingun]\nammo = 7\n[graphics]\nshowHealthBar = 0\nshowHealthNumber = -1\n");
+    Configuration& c = Configuration::getInstance();
+    EXPECT_EQ(c.getInt("weapon.chaingun.ammo"), 7);
+    EXPECT_FALSE(c.getBool("graphics.showHealthBar"));
+    EXPECT_TRUE(c.getBool("graphics.showHealthNumber"));
+}
+
+TEST(Configuration, RespawnsCountsByPresenceOnly) {
+    const std::vector<std::string> fileLines = {"respawns = 1\n", "respawns = 0\n", "respawns =\n"};
+    for (const std::string& line : fileLines) {
+        configure({}, line);
+        EXPECT_TRUE(Configuration::getInstance().isSet("respawns")) << line;
+    }
+    configure({"--respawns"});
+    EXPECT_TRUE(Configuration::getInstance().isSet("respawns"));
+}
+
+TEST(Configuration, RejectsWhatTheTableDoesNotHold) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+        std::string named; // the message names the option
+    };
+    const Case cases[] = {
+        {{"--no-such-option"}, "", "no-such-option"},
+        {{"--actor.speed", "5"}, "", "actor.speed"},
+        {{"--respawns=1"}, "", "respawns"},
+        {{"--time", "soon"}, "", "time"},
+        {{}, "actor.sped = 5\n", "actor.sped"},
+        {{}, "config-file = other.cfg\n", "config-file"},
+        {{}, "time = 5\ntime = 6\n", "time"},
+        {{}, "weapon.railgun.ammo = many\n", "weapon.railgun.ammo"},
+        {{}, "just words\n", "just words"},
+    };
+    for (const Case& c : cases) {
+        try {
+            configure(c.args, c.file);
+            ADD_FAILURE() << "accepted: " << c.named;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}

@@ -1,0 +1,95 @@
+#include "main/Game.h"
+
+#include "entities/Entity.h"
+#include "main/Configuration.h"
+#include "main/GameFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+void configure(const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> args = {"Fraymark"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    Configuration::getInstance().reset();
+    Configuration::getInstance().addOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+// Records every update it gets; may invalidate itself or fire a new entity into the game.
+class ProbeEntity : public Entity {
+public:
+    ProbeEntity(std::vector<std::string>* log, std::string name, bool invalidateOnUpdate = false,
+                bool spawnOnUpdate = false)
+        : log(log), name(name), invalidateOnUpdate(invalidateOnUpdate),
+          spawnOnUpdate(spawnOnUpdate) {}
+    ~ProbeEntity() override { log->push_back("~" + name); }
+    void update(GameTime time) override {
+        log->push_back(name + "@" + std::to_string(time));
+        if (invalidateOnUpdate)
+            invalidate();
+        if (spawnOnUpdate) {
+            spawnOnUpdate = false;
+            GameFactory::getInstance().addObject(new ProbeEntity(log, name + "-child"));
+        }
+    }
+
+private:
+    std::vector<std::string>* log;
+    std::string name;
+    bool invalidateOnUpdate;
+    bool spawnOnUpdate;
+};
+} // namespace
+
+TEST(Game, WorldPassRunsFromTheEndAndDropsInvalidEntities) {
+    configure();
+    Game* game = GameFactory::getInstance().createEmptyGame();
+    std::vector<std::string> log;
+    GameFactory::getInstance().addObject(new ProbeEntity(&log, "a"));
+    GameFactory::getInstance().addObject(new ProbeEntity(&log, "b", true));
+    GameFactory::getInstance().addObject(new ProbeEntity(&log, "c", false, true));
+
+    game->updateWorld();
+    // c's child is appended during the pass and waits for the next one; b stays listed
+    // (and drawn) until the next pass removes it.
+    EXPECT_EQ(log, (std::vector<std::string>{"c@1", "b@1", "a@1"}));
+    EXPECT_EQ(game->getObjects().size(), 4u);
+
+    log.clear();
+    game->updateWorld();
+    EXPECT_EQ(log, (std::vector<std::string>{"c-child@2", "c@2", "~b", "a@2"}));
+    EXPECT_EQ(game->getObjects().size(), 3u);
+    EXPECT_EQ(game->getGameTime(), 2u);
+}
+
+TEST(Game, BattleWithoutActorsIsOverAtOnce) {
+    configure();
+    Game* game = GameFactory::getInstance().createEmptyGame();
+    game->startGame();
+    EXPECT_TRUE(game->isFinished());
+}
+
+TEST(Game, TimeLeftAndTheEndByTime) {
+    configure({"--time", "300"});
+    Game* game = GameFactory::getInstance().createEmptyGame();
+    using std::chrono::milliseconds;
+    auto now = std::chrono::system_clock::now();
+    struct Case {
+        int elapsedMs;
+        int left;
+    };
+    for (Case c : {Case{12900, 288}, Case{300500, 0}, Case{301200, -1}}) {
+        game->startGame(now - milliseconds(c.elapsedMs));
+        EXPECT_EQ(game->getTimeToEnd(), c.left) << c.elapsedMs;
+    }
+
+    configure({"--time", "0"});
+    game->startGame();
+    EXPECT_TRUE(game->isFinished());
+}

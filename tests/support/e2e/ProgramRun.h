@@ -1,0 +1,45 @@
+#ifndef FRAYMARK_TESTS_SUPPORT_E2E_PROGRAMRUN_H
+#define FRAYMARK_TESTS_SUPPORT_E2E_PROGRAMRUN_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// A fresh working directory for one run of the real program, removed when it goes away.
+class RunDirectory {
+public:
+    /// Empty, or a copy of the build's run directory when copyRunDir is set.
+    explicit RunDirectory(bool copyRunDir = false);
+    ~RunDirectory();
+    RunDirectory(const RunDirectory&) = delete;
+    RunDirectory& operator=(const RunDirectory&) = delete;
+
+    const std::string& path() const { return dir; }
+    /// Writes a file (creating its folders) relative to the directory.
+    void write(const std::string& relative, const std::string& text) const;
+    /// The whole file, or "" when it does not exist.
+    std::string read(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+
+private:
+    std::string dir;
+};
+
+/// What one run of the program gave.
+struct ProgramResult {
+    int status = -1;        ///< exit status, or -1 when it did not exit normally
+    std::string out;        ///< standard output
+    std::string err;        ///< standard error
+    double wallSeconds = 0; ///< elapsed time
+    double cpuSeconds = 0;  ///< user + system time of the program
+};
+
+/// Runs the program headless in `dir` with the arguments, standard input closed; kills it
+/// after timeoutSeconds.
+ProgramResult runProgram(const std::string& dir, const std::vector<std::string>& args,
+                         double timeoutSeconds = 120);
+
+/// Lines of a text, without their line ends.
+std::vector<std::string> lines(const std::string& text);
+
+#endif
