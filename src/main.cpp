@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 static std::uint32_t maxFrames = 30;
 static FramePacer pacer(maxFrames);
@@ -40,11 +41,12 @@ static int runBattle(int argc, char* argv[]) {
     Input input;
     UserInterface ui(&graphics);
     input.setUserInterface(&ui);
-    SDLFrontend* sdlFrontend = new SDLFrontend(&graphics);
+    // Held until the game takes it, so that a bad map file leaks nothing.
+    std::unique_ptr<SDLFrontend> sdlFrontend(new SDLFrontend(&graphics));
 
     GameFactory::getInstance().createGame(&ui);
     Game* game = GameFactory::getInstance().getCurrentGame();
-    game->addFrontend(sdlFrontend);
+    game->addFrontend(sdlFrontend.release());
     game->startGame();
 
     int countdown = 20;

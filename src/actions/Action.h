@@ -9,10 +9,7 @@ class Actor;
 
 /// What an actor is doing over a span of ticks. The actor enters it when it becomes current,
 /// executes it once per world update and exits it when execute reports the end.
-///
-/// Ownership: a successor is not owned by its predecessor; the actor owns it once it is current,
-/// and when the actor destroys an action replaced before it finished, it frees that action's
-/// chain of successors with it (a finished action's successor becomes current instead).
+/// Successors: taken over when the action finishes; freed with it when it is replaced unfinished.
 class Action {
 public:
     virtual ~Action();

@@ -15,33 +15,59 @@ ActorInfo::ActorInfo(const ActorInfo& q) = default;
 
 ActorInfo::~ActorInfo() = default;
 
-Vector4d ActorInfo::getPosition() const { return position; }
+Vector4d ActorInfo::getPosition() const {
+    return position;
+}
 
-Vector4d ActorInfo::getDirection() const { return direction; }
+Vector4d ActorInfo::getDirection() const {
+    return direction;
+}
 
-unsigned short ActorInfo::getTeam() const { return team; }
+unsigned short ActorInfo::getTeam() const {
+    return team;
+}
 
-int ActorInfo::getHealth() const { return health; }
+int ActorInfo::getHealth() const {
+    return health;
+}
 
-int ActorInfo::getArmour() const { return armour; }
+int ActorInfo::getArmour() const {
+    return armour;
+}
 
-const char* ActorInfo::getName() const { return name.c_str(); }
+const char* ActorInfo::getName() const {
+    return name.c_str();
+}
 
-Enumerations::WeaponType ActorInfo::getWeaponType() const { return weaponType; }
+Enumerations::WeaponType ActorInfo::getWeaponType() const {
+    return weaponType;
+}
 
-void ActorInfo::setPosition(Vector4d position) { this->position = position; }
+void ActorInfo::setPosition(Vector4d position) {
+    this->position = position;
+}
 
-void ActorInfo::setDirection(Vector4d direction) { this->direction = direction; }
+void ActorInfo::setDirection(Vector4d direction) {
+    this->direction = direction;
+}
 
-void ActorInfo::setTeam(unsigned short team) { this->team = team; }
+void ActorInfo::setTeam(unsigned short team) {
+    this->team = team;
+}
 
-void ActorInfo::setHealth(int health) { this->health = health; }
+void ActorInfo::setHealth(int health) {
+    this->health = health;
+}
 
-void ActorInfo::setArmour(int armour) { this->armour = armour; }
+void ActorInfo::setArmour(int armour) {
+    this->armour = armour;
+}
 
 void ActorInfo::setWeaponType(Enumerations::WeaponType weaponType) {
     this->weaponType = weaponType;
 }
 
 // std::char_traits<char> compares as unsigned char: byte order, a proper prefix first.
-bool ActorInfo::operator<(const ActorInfo& q) const { return name < q.name; }
+bool ActorInfo::operator<(const ActorInfo& q) const {
+    return name < q.name;
+}

@@ -64,9 +64,13 @@ int ActorKnowledge::getEstimatedTimeToReach(Vector4d self, Vector4d target) {
     return static_cast<int>(ticks);
 }
 
-ActorInfo ActorKnowledge::getSelf() { return ActorInfo(actor); }
+ActorInfo ActorKnowledge::getSelf() {
+    return ActorInfo(actor);
+}
 
-Navigation* ActorKnowledge::getNavigation() { return actor->getNavigation(); }
+Navigation* ActorKnowledge::getNavigation() {
+    return actor->getNavigation();
+}
 
 int ActorKnowledge::getAmmo(Enumerations::WeaponType type) {
     assert(type >= Enumerations::Chaingun && type < Enumerations::WeaponSize);
@@ -78,24 +82,46 @@ bool ActorKnowledge::isLoaded(Enumerations::WeaponType type) {
     return actor->isLoaded(type);
 }
 
-Vector4d ActorKnowledge::getPosition() { return actor->getPosition(); }
+Vector4d ActorKnowledge::getPosition() {
+    return actor->getPosition();
+}
 
-Vector4d ActorKnowledge::getDirection() { return actor->getDirection(); }
+Vector4d ActorKnowledge::getDirection() {
+    return actor->getDirection();
+}
 
-Enumerations::WeaponType ActorKnowledge::getWeaponType() { return actor->getCurrentWeapon(); }
+Enumerations::WeaponType ActorKnowledge::getWeaponType() {
+    return actor->getCurrentWeapon();
+}
 
-unsigned short ActorKnowledge::getTeam() { return static_cast<unsigned short>(actor->getTeam()); }
+unsigned short ActorKnowledge::getTeam() {
+    return static_cast<unsigned short>(actor->getTeam());
+}
 
-const char* ActorKnowledge::getName() const { return actor->getName(); }
+const char* ActorKnowledge::getName() const {
+    return actor->getName();
+}
 
-int ActorKnowledge::getHealth() { return actor->getHealth(); }
+int ActorKnowledge::getHealth() {
+    return actor->getHealth();
+}
 
-int ActorKnowledge::getArmour() { return actor->getArmour(); }
+int ActorKnowledge::getArmour() {
+    return actor->getArmour();
+}
 
-bool ActorKnowledge::isMoving() { return actor->isMoving(); }
+bool ActorKnowledge::isMoving() {
+    return actor->isMoving();
+}
 
-Vector4d ActorKnowledge::getLongDestination() { return actor->getLongDestination(); }
+Vector4d ActorKnowledge::getLongDestination() {
+    return actor->getLongDestination();
+}
 
-Vector4d ActorKnowledge::getShortDestination() { return actor->getShortDestination(); }
+Vector4d ActorKnowledge::getShortDestination() {
+    return actor->getShortDestination();
+}
 
-Actor* ActorKnowledge::getActor() { return actor; }
+Actor* ActorKnowledge::getActor() {
+    return actor;
+}

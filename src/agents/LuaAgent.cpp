@@ -27,7 +27,11 @@ namespace {
 
 std::string rangeMessage(const char* where, const char* what, double value, int size) {
     std::ostringstream message;
-    message << where << ": " << what << " " << value << " out of range 0.." << size - 1;
+    message << where << ": " << what << " " << value << " out of range ";
+    if (size > 0)
+        message << "0.." << size - 1;
+    else
+        message << "(there are none)";
     return message.str();
 }
 
@@ -58,7 +62,9 @@ Vector4d vectorDivide(const Vector4d& v, double s) {
 
 // LuaAgent: the action interface of PlayerAgent, which is not registered itself.
 
-double agentRandomDouble(LuaAgent& agent) { return agent.randomDouble(); }
+double agentRandomDouble(LuaAgent& agent) {
+    return agent.randomDouble();
+}
 
 void agentSelectWeapon(LuaAgent& agent, double weapon) {
     agent.selectWeapon(checkedWeapon(weapon, "LuaAgent:selectWeapon"));
@@ -68,19 +74,33 @@ void agentMoveDirection(LuaAgent& agent, const Vector4d& direction) {
     agent.moveDirection(direction);
 }
 
-void agentMoveTo(LuaAgent& agent, const Vector4d& target) { agent.moveTo(target); }
+void agentMoveTo(LuaAgent& agent, const Vector4d& target) {
+    agent.moveTo(target);
+}
 
-void agentReload(LuaAgent& agent) { agent.reload(); }
+void agentReload(LuaAgent& agent) {
+    agent.reload();
+}
 
-void agentRotate(LuaAgent& agent, const Vector4d& direction) { agent.rotate(direction); }
+void agentRotate(LuaAgent& agent, const Vector4d& direction) {
+    agent.rotate(direction);
+}
 
-void agentShootAt(LuaAgent& agent, const ActorInfo& enemy) { agent.shootAt(enemy); }
+void agentShootAt(LuaAgent& agent, const ActorInfo& enemy) {
+    agent.shootAt(enemy);
+}
 
-void agentShootAtPoint(LuaAgent& agent, const Vector4d& point) { agent.shootAtPoint(point); }
+void agentShootAtPoint(LuaAgent& agent, const Vector4d& point) {
+    agent.shootAtPoint(point);
+}
 
-void agentWait(LuaAgent& agent) { agent.wait(); }
+void agentWait(LuaAgent& agent) {
+    agent.wait();
+}
 
-void agentContinueAction(LuaAgent& agent) { agent.continueAction(); }
+void agentContinueAction(LuaAgent& agent) {
+    agent.continueAction();
+}
 
 // Navigation
 
@@ -117,13 +137,19 @@ Vector4d navigationGetSpawnPoint(Navigation& navigation, double index) {
         checkedIndex(index, navigation.getNumberOfSpawnPoints(), "Navigation:getSpawnPoint"));
 }
 
-int navigationGetNumberOfPoints(Navigation& navigation) { return navigation.getNumberOfPoints(); }
+int navigationGetNumberOfPoints(Navigation& navigation) {
+    return navigation.getNumberOfPoints();
+}
 
 // Trigger: two operations of Entity, which is not registered.
 
-Vector4d triggerGetPosition(const Trigger& trigger) { return trigger.getPosition(); }
+Vector4d triggerGetPosition(const Trigger& trigger) {
+    return trigger.getPosition();
+}
 
-double triggerGetBoundingRadius(const Trigger& trigger) { return trigger.getBoundingRadius(); }
+double triggerGetBoundingRadius(const Trigger& trigger) {
+    return trigger.getBoundingRadius();
+}
 
 // ActorKnowledge
 
@@ -144,20 +170,20 @@ void infoSetWeaponType(ActorInfo& info, double weapon) {
 
 // The two lists
 
-std::size_t intListSize(const std::vector<int>& list) { return list.size(); }
+std::size_t intListSize(const std::vector<int>& list) {
+    return list.size();
+}
 
 int intListAt(const std::vector<int>& list, double index) {
-    if (list.empty())
-        throw std::out_of_range("vectorOfInt:at: index on an empty list");
     return list[checkedIndex(index, static_cast<int>(list.size()), "vectorOfInt:at")];
 }
 
-std::size_t infoListSize(const std::vector<ActorInfo>& list) { return list.size(); }
+std::size_t infoListSize(const std::vector<ActorInfo>& list) {
+    return list.size();
+}
 
 // A copy: it stays valid whatever becomes of the list.
 ActorInfo infoListAt(const std::vector<ActorInfo>& list, double index) {
-    if (list.empty())
-        throw std::out_of_range("vectorOfActorInfo:at: index on an empty list");
     return list[checkedIndex(index, static_cast<int>(list.size()), "vectorOfActorInfo:at")];
 }
 
@@ -206,8 +232,7 @@ void LuaAgent::onStart(ActorKnowledge* actorKnowledge, GameTime time) {
     callScript(onStartName, actorKnowledge, time);
 }
 
-void LuaAgent::callScript(const std::string& name, ActorKnowledge* actorKnowledge,
-                          GameTime time) {
+void LuaAgent::callScript(const std::string& name, ActorKnowledge* actorKnowledge, GameTime time) {
     int top = lua_gettop(luaEnv);
     // Scripts get the low 32 bits of the clock as a signed number.
     int scriptTime = static_cast<int>(static_cast<std::uint32_t>(time));
@@ -232,6 +257,7 @@ lua_State* LuaAgent::createLuaEnv() {
     luabind::open(pL);
 
     using namespace luabind;
+    // clang-format off
     module(pL)[
         class_<Vector4d>("Vector4d")
             .def("value", &vectorValue)
@@ -267,9 +293,10 @@ lua_State* LuaAgent::createLuaEnv() {
             .def("getSpawnPoint", &navigationGetSpawnPoint)
             .def("getNumberOfPoints", &navigationGetNumberOfPoints),
         class_<Trigger>("Trigger")
-            .enum_("TriggerType")[value("Weapon", Trigger::Weapon),
-                                  value("Armour", Trigger::Armour),
-                                  value("Health", Trigger::Health)]
+            .enum_("TriggerType")[
+                value("Weapon", Trigger::Weapon),
+                value("Armour", Trigger::Armour),
+                value("Health", Trigger::Health)]
             .def("getType", &Trigger::getType)
             .def("isActive", &Trigger::isActive)
             .def("getPosition", &triggerGetPosition)
@@ -313,19 +340,24 @@ lua_State* LuaAgent::createLuaEnv() {
             .def("size", &infoListSize)
             .def("at", &infoListAt),
         class_<Enumerations>("Enumerations")
-            .enum_("ActionType")[value("Moving", Enumerations::Moving),
-                                 value("Shooting", Enumerations::Shooting),
-                                 value("ChangingWeapon", Enumerations::ChangingWeapon),
-                                 value("Dying", Enumerations::Dying),
-                                 value("Reloading", Enumerations::Reloading),
-                                 value("Waiting", Enumerations::Waiting)]
-            .enum_("WeaponType")[value("Chaingun", Enumerations::Chaingun),
-                                 value("Railgun", Enumerations::Railgun),
-                                 value("RocketLuncher", Enumerations::RocketLuncher),
-                                 value("Shotgun", Enumerations::Shotgun),
-                                 value("WeaponSize", Enumerations::WeaponSize)]
+            .enum_("ActionType")[
+                value("Moving", Enumerations::Moving),
+                value("Shooting", Enumerations::Shooting),
+                value("ChangingWeapon", Enumerations::ChangingWeapon),
+                value("Dying", Enumerations::Dying),
+                value("Reloading", Enumerations::Reloading),
+                value("Waiting", Enumerations::Waiting)]
+            .enum_("WeaponType")[
+                value("Chaingun", Enumerations::Chaingun),
+                value("Railgun", Enumerations::Railgun),
+                value("RocketLuncher", Enumerations::RocketLuncher),
+                value("Shotgun", Enumerations::Shotgun),
+                value("WeaponSize", Enumerations::WeaponSize)]
     ];
+    // clang-format on
     return pL;
 }
 
-void LuaAgent::destroyLuaEnv(lua_State* pL) { lua_close(pL); }
+void LuaAgent::destroyLuaEnv(lua_State* pL) {
+    lua_close(pL);
+}

@@ -53,7 +53,9 @@ void MouseAgent::keyPressed(int key) {
     }
 }
 
-ActorKnowledge* MouseAgent::getCurrent() { return current; }
+ActorKnowledge* MouseAgent::getCurrent() {
+    return current;
+}
 
 void MouseAgent::whatToDo(ActorKnowledge*, GameTime) {}
 

@@ -27,7 +27,9 @@ void PlayerAgent::start(ActorKnowledge* actorKnowledge, GameTime time) {
     onStart(actorKnowledge, time);
 }
 
-double PlayerAgent::randomDouble() { return RandomGenerator::getInstance().random(); }
+double PlayerAgent::randomDouble() {
+    return RandomGenerator::getInstance().random();
+}
 
 void PlayerAgent::selectWeapon(Enumerations::WeaponType weapon) {
     // Callers pass one of the four weapons; the scripting interface checks a script's value.
@@ -47,7 +49,9 @@ void PlayerAgent::moveTo(Vector4d target) {
         current->getActor()->setDestination(target);
 }
 
-void PlayerAgent::reload() { nextAction.reset(new ReloadAction(0)); }
+void PlayerAgent::reload() {
+    nextAction.reset(new ReloadAction(0));
+}
 
 void PlayerAgent::rotate(Vector4d direction) {
     if (current != nullptr)
@@ -58,7 +62,9 @@ void PlayerAgent::shootAt(ActorInfo enemy) {
     nextAction.reset(new ShootAtAction(enemy.getPosition()));
 }
 
-void PlayerAgent::shootAtPoint(Vector4d vect) { nextAction.reset(new ShootAtAction(vect)); }
+void PlayerAgent::shootAtPoint(Vector4d vect) {
+    nextAction.reset(new ShootAtAction(vect));
+}
 
 void PlayerAgent::wait() {
     if (current != nullptr)
@@ -66,4 +72,6 @@ void PlayerAgent::wait() {
     nextAction.reset(new WaitAction());
 }
 
-void PlayerAgent::continueAction() { nextAction.reset(); }
+void PlayerAgent::continueAction() {
+    nextAction.reset();
+}

@@ -1,6 +1,8 @@
 #include "main/GameFactory.h"
 
 #include "agents/AbstractAgent.h"
+#include "agents/LuaAgent.h"
+#include "agents/MouseAgent.h"
 #include "entities/Actor.h"
 #include "entities/ArmourPack.h"
 #include "entities/Entity.h"
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -246,6 +249,71 @@ void GameFactory::createMap() {
 }
 
 void GameFactory::createActors(AbstractUserInterface* ui) {
-    (void)ui;
-    // Filled in with the actors-file reader.
+    const std::string fileName = Configuration::getInstance().getString("map.actors.file");
+    const std::string where = "actors file \"" + fileName + "\": ";
+    std::ifstream file(fileName.c_str());
+    if (!file.is_open()) {
+        std::cerr << where << "cannot be opened: " << std::strerror(errno) << "; no actors"
+                  << std::endl;
+        return;
+    }
+    TokenReader tokens(file);
+    for (;;) {
+        std::string name;
+        // The end of the file before a record is the normal end.
+        if (!tokens.readWord(name))
+            break;
+        std::string control;
+        int team = 0;
+        double x = 0.0;
+        double y = 0.0;
+        std::string resourceName;
+        const char* missing = nullptr;
+        if (!tokens.readWord(control))
+            missing = "the control";
+        else if (!tokens.readInt(team))
+            missing = "the team (an integer)";
+        else if (!tokens.readDouble(x))
+            missing = "x (a number)";
+        else if (!tokens.readDouble(y))
+            missing = "y (a number)";
+        else if (!tokens.readWord(resourceName))
+            missing = "the resource name";
+        if (missing != nullptr) {
+            // A record that cannot be read whole ends the file's actors.
+            std::cerr << where << "line " << tokens.getLine() << ": actor \"" << name << "\": ";
+            if (tokens.atEndOfInput())
+                std::cerr << "the record is cut short by the end of the file";
+            else
+                std::cerr << "expected " << missing << ", found " << tokens.describeNext();
+            std::cerr << "; no more actors are read" << std::endl;
+            break;
+        }
+
+        AbstractAgent* agent = nullptr;
+        if (control.compare(0, 2, "ms") == 0) {
+            MouseAgent* mouseAgent = new MouseAgent();
+            agents.emplace_back(mouseAgent);
+            if (ui != nullptr)
+                ui->registerAgent(mouseAgent);
+            agent = mouseAgent;
+        } else if (control.compare(0, 2, "sc") == 0 && control.size() > 3) {
+            // "sc", one separator character, then the script's path.
+            std::string script = control.substr(3);
+            lua_State*& state = game->luaTeams[team];
+            if (state == nullptr)
+                state = LuaAgent::createLuaEnv();
+            agent = new LuaAgent(script, state);
+            agents.emplace_back(agent);
+        } else {
+            std::cerr << where << "actor \"" << name << "\": unknown control \"" << control
+                      << "\" (use \"ms\" or \"sc:<script>\"); skipped" << std::endl;
+            continue;
+        }
+
+        Actor* actor = new Actor(agent, static_cast<unsigned int>(team), Vector4d(x, y, 0, 0));
+        actor->name = name;
+        actor->setResourceName(resourceName);
+        addActor(actor);
+    }
 }

@@ -5,13 +5,16 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 // Fills the configuration as the entry point does: command line, then the file it names.
 void configure(std::vector<std::string> args, const std::string& fileText = "",
                bool writeFile = true) {
-    std::string path = ::testing::TempDir() + "fraymark_config_test.cfg";
+    // One file per test process: ctest runs the tests in parallel.
+    std::string path =
+        ::testing::TempDir() + "fraymark_config_test_" + std::to_string(getpid()) + ".cfg";
     std::remove(path.c_str());
     if (writeFile) {
         std::ofstream(path) << fileText;

@@ -66,6 +66,7 @@ TEST(Game, WorldPassRunsFromTheEndAndDropsInvalidEntities) {
     EXPECT_EQ(log, (std::vector<std::string>{"c-child@2", "c@2", "~b", "a@2"}));
     EXPECT_EQ(game->getObjects().size(), 3u);
     EXPECT_EQ(game->getGameTime(), 2u);
+    GameFactory::getInstance().createEmptyGame(); // the probes log into this test's vector
 }
 
 TEST(Game, BattleWithoutActorsIsOverAtOnce) {

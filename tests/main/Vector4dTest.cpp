@@ -61,6 +61,7 @@ TEST(Vector4d, InPlaceOperationsAndCopies) {
 
     Vector4d a(1, 2, 3, 4);
     Vector4d copy = (a += Vector4d(1, 1, 1, 1));
+    expectVector(copy, 2, 3, 4, 5);
     copy.val[0] = 100; // the result is a copy, not a reference to a
     expectVector(a, 2, 3, 4, 5);
 

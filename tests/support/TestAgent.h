@@ -5,6 +5,7 @@
 #include "main/Misc.h"
 
 #include <functional>
+#include <memory>
 
 class Action;
 class ActorKnowledge;
@@ -25,6 +26,17 @@ public:
         ++starts;
         if (onStart)
             onStart(actorKnowledge, time);
+    }
+
+    /// The first decision from now on hands over make(); later ones keep the current action.
+    void decideOnce(std::function<Action*()> make) {
+        auto done = std::make_shared<bool>(false);
+        onDecide = [done, make](ActorKnowledge*, GameTime) -> Action* {
+            if (*done)
+                return nullptr;
+            *done = true;
+            return make();
+        };
     }
 
     Action* whatToDoNow(ActorKnowledge* actorKnowledge, GameTime time) override {

@@ -37,8 +37,9 @@ TestWorld::TestWorld(const Setup& setup) {
         close(fd);
         configFile = name;
         std::ofstream(configFile) << setup.config;
-        config.addOptions(configFile);
     }
+    // Even without a file this gives the file-only options their defaults.
+    config.addOptions(configFile);
 
     RandomGenerator::getInstance().seed(setup.seed);
     GameFactory& factory = GameFactory::getInstance();

@@ -14,7 +14,7 @@ class Game;
 /// A fresh battle for one test: options reset, the random source seeded, a new game (empty, or
 /// read from a map of tests/data/maps through the real reader), actors with scripted agents.
 ///
-///     TestWorld world({{"--respawns"}, "actor.speed=20\n", "corridor.map"});
+///     TestWorld world({{"--respawns"}, "actor.speed=20\n", "actor-detour.map"});
 ///     Actor* a = world.addActor(Vector4d(10, 10), 1, "a");
 ///     world.agent(a).onDecide = [](ActorKnowledge*, GameTime) { return new ReloadAction(0); };
 ///     world.step(3);
@@ -22,11 +22,11 @@ class TestWorld {
 public:
     struct Setup {
         /// Command-line options, e.g. {"--respawns", "--time", "5"}.
-        std::vector<std::string> args;
+        std::vector<std::string> args = {};
         /// Configuration file text, "key=value" lines (actor.speed, weapon.*.ammo, ...).
-        std::string config;
+        std::string config = "";
         /// A map file name under tests/data/maps; empty for an empty game with an empty graph.
-        std::string map;
+        std::string map = "";
         unsigned int seed = 1;
     };
 

@@ -1,0 +1,170 @@
+-- tactics.lua: helpers shared by the sample bots. A bot loads them with
+--
+--     local tactics = dofile("bots/lib/tactics.lua")
+--
+-- (paths are relative to the program's working directory). All scripts of one
+-- team share one Lua state, so everything here is local to the returned table,
+-- except the team's notes in the global table teamNotes, which every bot of the
+-- team reads and writes on purpose.
+
+local tactics = {}
+
+teamNotes = teamNotes or {} -- lastSeen: where a team-mate last saw a foe
+
+-- A shot needs a loaded weapon; the engine loads one from the reserve first.
+function tactics.canFire(knowledge, weapon)
+    return knowledge:isLoaded(weapon) or knowledge:getAmmo(weapon) > 0
+end
+
+-- The first weapon of the list that can fire, or nil.
+function tactics.firstLoaded(knowledge, weapons)
+    for _, weapon in ipairs(weapons) do
+        if tactics.canFire(knowledge, weapon) then
+            return weapon
+        end
+    end
+    return nil
+end
+
+-- The nearest actor of a list (getSeenFoes or getSeenFriends) and its distance.
+-- The lists count from 0, like the engine's.
+function tactics.nearest(list, position)
+    local best, bestDistance = nil, math.huge
+    for i = 0, list:size() - 1 do
+        local info = list:at(i)
+        local distance = (info:getPosition() - position):length()
+        if distance < bestDistance then
+            best, bestDistance = info, distance
+        end
+    end
+    return best, bestDistance
+end
+
+-- Each actor's memory: where it walks to, and since when it has not got further.
+function tactics.newMemory(knowledge, time)
+    local here = knowledge:getPosition()
+    return { goal = here, lastPosition = here, since = time }
+end
+
+-- moveTo takes effect at once and follows the waypoints when a wall is in the way.
+function tactics.goTo(agent, mem, goal, time)
+    mem.goal, mem.since = goal, time
+    agent:moveTo(goal)
+end
+
+-- Keeps walking to the goal. An actor that bumps into another one stops, so it
+-- walks on when it stands; false once it has arrived or been stuck for 2 seconds.
+function tactics.keepWalking(agent, knowledge, mem, time)
+    local here = knowledge:getPosition()
+    if (here - mem.goal):length() < 3 then
+        return false
+    end
+    if (here - mem.lastPosition):length() > 1 then
+        mem.lastPosition, mem.since = here, time
+    elseif time - mem.since > 60 then
+        return false
+    end
+    if not knowledge:isMoving() then
+        agent:moveTo(mem.goal)
+    end
+    return true
+end
+
+-- Stopping takes a goal of its own: moveTo a point a hair away ends any walk,
+-- where a stop of the move vector alone would go on to the next waypoint.
+function tactics.standStill(agent, knowledge, mem, time)
+    if knowledge:isMoving() then
+        tactics.goTo(agent, mem, knowledge:getPosition() + Vector4d(0.01, 0, 0, 0), time)
+    end
+end
+
+-- Shells hit whoever is in their way, team-mates too: is a friend near the line
+-- from here to the target (or just beyond it)?
+function tactics.friendInTheWay(knowledge, target)
+    local here = knowledge:getPosition()
+    local line = target - here
+    local length = line:length()
+    local friends = knowledge:getSeenFriends()
+    for i = 0, friends:size() - 1 do
+        local offset = friends:at(i):getPosition() - here
+        local along = offset:dot(line) / length
+        if along > 0 and along < length + 10 then
+            local across = (offset - line * (along / length)):length()
+            if across < 8 then
+                return true
+            end
+        end
+    end
+    return false
+end
+
+-- A step of 15 units to one side of the line of fire, where no wall is.
+function tactics.sidestep(agent, knowledge, mem, target, time)
+    local here = knowledge:getPosition()
+    local line = (target - here):normal()
+    local side = Vector4d(-line:value(1), line:value(0), 0, 0) * 15
+    if agent:randomDouble() < 0.5 then
+        side = side * -1
+    end
+    if not knowledge:getNavigation():anyRayCrateColision(side, here) then
+        tactics.goTo(agent, mem, here + side, time)
+    end
+end
+
+-- Nobody reacts at once to a foe coming into view. The random moment of surprise
+-- also keeps two fighters who see each other in the same tick from always firing
+-- in the same tick and killing each other.
+function tactics.ready(agent, mem, time)
+    if mem.reactAt == nil then
+        mem.reactAt = time + math.floor(agent:randomDouble() * 45)
+    end
+    return time >= mem.reactAt
+end
+
+function tactics.noFoeInSight(mem)
+    mem.reactAt = nil
+end
+
+-- The active pack of one of the wanted kinds (a set such as {[Trigger.Health] =
+-- true}) that is quickest to walk to, with the time in ticks (a straight-line
+-- estimate). Scripts tell packs apart only by kind: a weapon pack does not say
+-- which weapon it holds.
+function tactics.quickestPack(knowledge, kinds)
+    local navigation = knowledge:getNavigation()
+    local here = knowledge:getPosition()
+    local best, bestTime = nil, math.huge
+    for i = 0, navigation:getNumberOfTriggers() - 1 do
+        local pack = navigation:getTrigger(i)
+        if kinds[pack:getType()] and pack:isActive() then
+            local ticks = knowledge:getEstimatedTimeToReach(here, pack:getPosition())
+            if ticks < bestTime then
+                best, bestTime = pack:getPosition(), ticks
+            end
+        end
+    end
+    return best, bestTime
+end
+
+function tactics.randomWaypoint(agent, knowledge)
+    local navigation = knowledge:getNavigation()
+    local index = math.floor(agent:randomDouble() * (navigation:getNumberOfPoints() - 1) + 0.5)
+    return navigation:getNodePosition(index)
+end
+
+-- With nobody in sight: on to the goal, else to where the team last saw a foe,
+-- else to a random waypoint.
+function tactics.hunt(agent, knowledge, mem, time)
+    if tactics.keepWalking(agent, knowledge, mem, time) then
+        return
+    end
+    local lastSeen = teamNotes.lastSeen
+    if lastSeen ~= nil and not (lastSeen == mem.goal) then
+        tactics.goTo(agent, mem, lastSeen, time)
+        return
+    end
+    -- Been there (or cannot get there) and nobody about: forget it.
+    teamNotes.lastSeen = nil
+    tactics.goTo(agent, mem, tactics.randomWaypoint(agent, knowledge), time)
+end
+
+return tactics

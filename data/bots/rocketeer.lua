@@ -1,0 +1,151 @@
+-- rocketeer.lua: fires rockets into groups of foes.
+--
+-- Shows: the rocket launcher, whose rocket explodes at its aim point and hurts
+-- everybody within 50 units that no wall shields, the shooter and team-mates too,
+-- so the bot looks at the distance to itself and to its friends before it fires;
+-- aiming at a point of its own choice with shootAtPoint; and walking a path of
+-- waypoints by hand with searchWay and getNodePosition.
+
+local tactics = dofile("bots/lib/tactics.lua")
+local W = Enumerations
+
+local BLAST = 50 -- the explosion's radius
+local memory = {}
+
+-- Where a rocket does the most good: at the foe with the most foes around it.
+local function blastPoint(foes)
+    local best, bestCount = nil, -1
+    for i = 0, foes:size() - 1 do
+        local centre = foes:at(i):getPosition()
+        local count = 0
+        for j = 0, foes:size() - 1 do
+            if (foes:at(j):getPosition() - centre):length() < BLAST then
+                count = count + 1
+            end
+        end
+        if count > bestCount then
+            best, bestCount = centre, count
+        end
+    end
+    return best
+end
+
+-- No rocket where it would catch the shooter or a team-mate.
+local function safeToBlast(knowledge, point)
+    if (point - knowledge:getPosition()):length() < BLAST + 15 then
+        return false
+    end
+    local friends = knowledge:getSeenFriends()
+    for i = 0, friends:size() - 1 do
+        if (friends:at(i):getPosition() - point):length() < BLAST + 10 then
+            return false
+        end
+    end
+    return true
+end
+
+-- A path lists waypoint indices from the goal's end to the start's, so it is read
+-- backwards. (moveTo finds and walks paths by itself; walking one by hand lets a
+-- bot choose its own route.)
+local function planPath(knowledge, mem, goal)
+    local navigation = knowledge:getNavigation()
+    local way = navigation:searchWay(knowledge:getPosition(), goal)
+    mem.path = {}
+    for i = way:size() - 1, 0, -1 do
+        table.insert(mem.path, navigation:getNodePosition(way:at(i)))
+    end
+    table.insert(mem.path, goal)
+    mem.finalGoal = goal
+end
+
+-- Walks the planned path one waypoint at a time; false when it is done or stuck.
+local function followPath(agent, knowledge, mem, time)
+    while #mem.path > 0 and (knowledge:getPosition() - mem.path[1]):length() < 3 do
+        table.remove(mem.path, 1)
+    end
+    if #mem.path == 0 then
+        return false
+    end
+    if not (mem.goal == mem.path[1]) then
+        tactics.goTo(agent, mem, mem.path[1], time)
+    end
+    return tactics.keepWalking(agent, knowledge, mem, time)
+end
+
+function rocketeeronStart(agent, knowledge, time)
+    local mem = tactics.newMemory(knowledge, time)
+    mem.path = {}
+    memory[knowledge:getName()] = mem
+end
+
+function rocketeerwhatTo(agent, knowledge, time)
+    local mem = memory[knowledge:getName()]
+    local here = knowledge:getPosition()
+    local foes = knowledge:getSeenFoes()
+    local foe, distance = tactics.nearest(foes, here)
+
+    if foe == nil then
+        tactics.noFoeInSight(mem)
+        if followPath(agent, knowledge, mem, time) then
+            return
+        end
+        -- Plan a walk to where the team last saw a foe, or to a random spawn point
+        -- (where foes come back when respawns are on) or waypoint.
+        local navigation = knowledge:getNavigation()
+        local goal = teamNotes.lastSeen
+        if goal == nil or goal == mem.finalGoal then
+            teamNotes.lastSeen = nil
+            if agent:randomDouble() < 0.3 and navigation:getNumberOfSpawnPoints() > 0 then
+                local count = navigation:getNumberOfSpawnPoints()
+                goal = navigation:getSpawnPoint(math.floor(agent:randomDouble() * (count - 1) + 0.5))
+            else
+                goal = tactics.randomWaypoint(agent, knowledge)
+            end
+        end
+        planPath(knowledge, mem, goal)
+        followPath(agent, knowledge, mem, time)
+        return
+    end
+    teamNotes.lastSeen = foe:getPosition()
+    mem.path = {}
+
+    local point = blastPoint(foes)
+    local rocket = tactics.canFire(knowledge, W.RocketLuncher) and safeToBlast(knowledge, point)
+    local weapon = W.RocketLuncher
+    if not rocket then
+        if distance < 60 and tactics.canFire(knowledge, W.Shotgun) then
+            weapon = W.Shotgun
+        else
+            weapon = tactics.firstLoaded(knowledge, { W.Chaingun, W.Railgun, W.Shotgun })
+        end
+    end
+    if weapon == nil then
+        -- Nothing left to fire: off to the weapon pack that is quickest to reach.
+        local pack = tactics.quickestPack(knowledge, { [Trigger.Weapon] = true })
+        if pack ~= nil and not (pack == mem.goal) then
+            tactics.goTo(agent, mem, pack, time)
+        end
+        tactics.keepWalking(agent, knowledge, mem, time)
+        return
+    end
+    if knowledge:getWeaponType() ~= weapon then
+        agent:selectWeapon(weapon)
+        return
+    end
+    local aim = rocket and point or foe:getPosition()
+    if tactics.friendInTheWay(knowledge, aim) then
+        if not knowledge:isMoving() then
+            tactics.sidestep(agent, knowledge, mem, aim, time)
+        end
+        return
+    end
+    tactics.standStill(agent, knowledge, mem, time)
+    if not tactics.ready(agent, mem, time) then
+        return
+    end
+    if rocket then
+        agent:shootAtPoint(point)
+    else
+        agent:shootAt(foe)
+    end
+end

@@ -1,0 +1,4 @@
+-- No start callback, and every decision fails.
+function brokenwhatTo(agent, knowledge, time)
+  error("broken on purpose")
+end

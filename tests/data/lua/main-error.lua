@@ -1,0 +1,2 @@
+_G["main-erroronStart"] = function(agent, knowledge, time) started = time end
+error("boom")
