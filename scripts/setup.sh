@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(build-essential cmake pkg-config
+PACKAGES=(build-essential cmake pkg-config python3
   libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-gfx1.2-dev
   liblua5.2-dev libluabind-dev libboost-program-options-dev libboost-dev
   ttf-bitstream-vera libgtest-dev xvfb xauth imagemagick)

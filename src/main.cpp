@@ -15,6 +15,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 static std::uint32_t maxFrames = 30;
 static FramePacer pacer(maxFrames);
@@ -69,17 +70,24 @@ static int runBattle(int argc, char* argv[]) {
     return 0;
 }
 
+/// One line on standard error, also for a reason that ends with its own line end.
+static void report(std::string reason) {
+    while (!reason.empty() && reason.back() == '\n')
+        reason.pop_back();
+    std::cerr << "Fraymark: " << reason << std::endl;
+}
+
 int main(int argc, char* argv[]) {
     // Errors the user can make (options, configuration, map, window) end the run with one
     // readable line and a non-zero status, before any results are written.
     try {
         return runBattle(argc, argv);
     } catch (const GraphicsException& e) {
-        std::cerr << "Fraymark: " << e.getReason() << std::endl;
+        report(e.getReason());
     } catch (const ResourceException& e) {
-        std::cerr << "Fraymark: " << e.getReason() << std::endl;
+        report(e.getReason());
     } catch (const std::exception& e) {
-        std::cerr << "Fraymark: " << e.what() << std::endl;
+        report(e.what());
     }
     return 1;
 }

@@ -3,6 +3,10 @@
 
 Usage: make_waypoints.py SOURCE OUTPUT
 
+The shipped maps are made from their sources in tools/maps, for example
+    python3 tools/make_waypoints.py tools/maps/random.txt data/random
+    python3 tools/make_waypoints.py tools/maps/pillars.txt data/maps/pillars
+
 The source has one directive a line; '#' starts a comment:
 
     size W H            map width and height (required, first)
@@ -24,14 +28,15 @@ linked both ways by two one-way arcs whose cost is their distance. The tool refu
 (one line naming the file, the line and the fault; exit status 1) a source that the
 engine would play badly: a waypoint or pack too close to a wall or outside the map, a
 spawn point from which a respawn could land beyond a wall, a graph in pieces, or a
-spawn point or pack that sees no waypoint.
+spawn point or pack that sees no waypoint. It warns of a waypoint, pack or spawn point
+on the line through a wall, where an actor walking along that line is stopped.
 """
 
 import math
 import sys
 
-# Packs by source keyword: map record type, and whether the record is a health pack's
-# (one ignored int more than the others).
+# Map record types of the packs by source keyword. A health pack's record has one
+# ignored int more than the others.
 PACKS = {
     "health": 4,
     "railgun": 6,
@@ -82,7 +87,23 @@ def distance_to_segment(p, a, b):
 def on_wall_line(p, wall):
     (x1, y1), (x2, y2) = wall
     length = math.hypot(x2 - x1, y2 - y1)
-    return length > 0 and abs((y1 - y2) * p[0] + (x2 - x1) * p[1] + x1 * y2 - y1 * x2) / length < ON_LINE
+    side = (y1 - y2) * p[0] + (x2 - x1) * p[1] + x1 * y2 - y1 * x2
+    return length > 0 and abs(side) / length < ON_LINE
+
+
+def segment_meets_square(a, b, centre, half):
+    """Does the segment a-b touch the axis-aligned square of half side `half`?"""
+    low, high = 0.0, 1.0
+    for axis in (0, 1):
+        d = b[axis] - a[axis]
+        near, far = centre[axis] - half - a[axis], centre[axis] + half - a[axis]
+        if d == 0:
+            if near > 0 or far < 0:
+                return False
+            continue
+        t1, t2 = sorted((near / d, far / d))
+        low, high = max(low, t1), min(high, t2)
+    return low <= high
 
 
 class MapSource:
@@ -104,34 +125,35 @@ class MapSource:
 
 def parse(name, text):
     src = MapSource(name)
-    arity = {"size": 2, "margin": 1, "pad": 1, "border": 0, "wall": 4, "box": 4, "node": 2, "spawn": 2}
+    arity = {"size": 2, "margin": 1, "pad": 1, "border": 0, "wall": 4, "box": 4}
+    arity.update({"node": 2, "spawn": 2})
     arity.update({pack: 2 for pack in PACKS})
-    for number, raw in enumerate(text.splitlines(), 1):
+    for line, raw in enumerate(text.splitlines(), 1):
         words = raw.split("#", 1)[0].split()
         if not words:
             continue
         keyword, args = words[0], words[1:]
         if keyword not in arity:
-            src.fail(number, f"unknown directive '{keyword}'")
+            src.fail(line, f"unknown directive '{keyword}'")
         if len(args) != arity[keyword]:
-            src.fail(number, f"'{keyword}' takes {arity[keyword]} numbers, got {len(args)}")
+            src.fail(line, f"'{keyword}' takes {arity[keyword]} numbers, got {len(args)}")
         try:
             values = [float(a) for a in args]
         except ValueError:
-            src.fail(number, f"'{keyword}' takes numbers: {' '.join(args)}")
+            src.fail(line, f"'{keyword}' takes numbers: {' '.join(args)}")
         if any(math.isnan(v) or math.isinf(v) for v in values):
-            src.fail(number, f"'{keyword}' takes finite numbers")
+            src.fail(line, f"'{keyword}' takes finite numbers")
         if keyword != "size" and src.size is None:
-            src.fail(number, "'size' must come first")
+            src.fail(line, "'size' must come first")
         if keyword == "size":
             if src.size is not None:
-                src.fail(number, "'size' given twice")
+                src.fail(line, "'size' given twice")
             if values[0] <= 0 or values[1] <= 0:
-                src.fail(number, "the map size must be positive")
+                src.fail(line, "the map size must be positive")
             src.size = (values[0], values[1])
         elif keyword in ("margin", "pad"):
             if values[0] < 0:
-                src.fail(number, f"'{keyword}' must not be negative")
+                src.fail(line, f"'{keyword}' must not be negative")
             setattr(src, keyword, values[0])
         elif keyword == "border":
             w, h = src.size
@@ -140,29 +162,29 @@ def parse(name, text):
         elif keyword == "wall":
             a, b = (values[0], values[1]), (values[2], values[3])
             if a == b:
-                src.fail(number, "a wall needs two different end points")
+                src.fail(line, "a wall needs two different end points")
             src.walls.append((a, b))
         elif keyword == "box":
             x1, x2 = sorted(values[0::2])
             y1, y2 = sorted(values[1::2])
             if x1 == x2 or y1 == y2:
-                src.fail(number, "a box needs a width and a height")
+                src.fail(line, "a box needs a width and a height")
             corners = [(x1, y1), (x2, y1), (x2, y2), (x1, y2)]
             src.walls += [(corners[i], corners[(i + 1) % 4]) for i in range(4)]
             if src.pad > 0:
                 p = src.pad
                 src.box_corners += [
-                    ((x1 - p, y1 - p), number),
-                    ((x2 + p, y1 - p), number),
-                    ((x2 + p, y2 + p), number),
-                    ((x1 - p, y2 + p), number),
+                    ((x1 - p, y1 - p), line),
+                    ((x2 + p, y1 - p), line),
+                    ((x2 + p, y2 + p), line),
+                    ((x1 - p, y2 + p), line),
                 ]
         elif keyword == "node":
-            src.nodes.append(((values[0], values[1]), number))
+            src.nodes.append(((values[0], values[1]), line))
         elif keyword == "spawn":
-            src.spawns.append(((values[0], values[1]), number))
+            src.spawns.append(((values[0], values[1]), line))
         else:
-            src.packs.append((PACKS[keyword], (values[0], values[1]), number))
+            src.packs.append((PACKS[keyword], (values[0], values[1]), line))
     if src.size is None:
         src.fail(0, "no 'size' given")
     return src
@@ -204,11 +226,14 @@ def build(src, warn=lambda message: None):
 
     for _, p, line in src.packs:
         if not inside(src, p) or clearance(src, p) < src.margin:
-            src.fail(line, f"pack at ({p[0]:g}, {p[1]:g}) is outside the map or closer than {src.margin:g} to a wall")
+            src.fail(line, f"pack at ({p[0]:g}, {p[1]:g}) is outside the map "
+                     f"or closer than {src.margin:g} to a wall")
     for p, line in src.spawns:
         # A respawn lands anywhere in the square of the spread around the point.
-        if not inside(src, p) or clearance(src, p) <= RESPAWN_SPREAD * math.sqrt(2):
-            src.fail(line, f"spawn point ({p[0]:g}, {p[1]:g}) is within {RESPAWN_SPREAD:g} units (in x or y) of a wall")
+        if not inside(src, p) or any(segment_meets_square(a, b, p, RESPAWN_SPREAD)
+                                     for a, b in src.walls):
+            src.fail(line, f"spawn point ({p[0]:g}, {p[1]:g}) is within {RESPAWN_SPREAD:g} "
+                     "units (in x or y) of a wall, where a respawn could land beyond it")
     for p, line in src.spawns + [(p, line) for _, p, line in src.packs]:
         if not any(sees(src, p, q) for q, _ in nodes):
             src.fail(line, f"({p[0]:g}, {p[1]:g}) sees no waypoint")
@@ -247,7 +272,8 @@ def render(src, nodes, arcs):
     out.append(str(len(arcs)))
     out += [f"arc {a} to {b} cost {number(c)} kind 0 flags 0" for a, b, c in arcs]
     out.append(f"{number(src.size[0])} {number(src.size[1])}")
-    out += [f"{WALL} {number(a[0])} {number(a[1])} {number(b[0])} {number(b[1])} 0 0" for a, b in src.walls]
+    for a, b in src.walls:
+        out.append(f"{WALL} {number(a[0])} {number(a[1])} {number(b[0])} {number(b[1])} 0 0")
     for index, (kind, (x, y), _) in enumerate(src.packs):
         extra = " 0" if kind == HEALTH else ""
         out.append(f"{kind} 0 {number(x)} {number(y)} 0{extra} {index}")

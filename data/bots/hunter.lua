@@ -10,7 +10,7 @@
 -- (selectWeapon, shootAt, reload, wait) only the last one counts.
 
 local tactics = dofile("bots/lib/tactics.lua")
-local W = Enumerations
+local W = Enumerations -- W.Chaingun, W.Railgun, W.RocketLuncher, W.Shotgun
 
 -- All scripts of one team share one Lua state: keep each actor's memory under its
 -- name, since two actors of a team may run this same script.
@@ -41,7 +41,7 @@ function hunterwhatTo(agent, knowledge, time)
         tactics.hunt(agent, knowledge, mem, time)
         return
     end
-    teamNotes.lastSeen = foe:getPosition()
+    tactics.foeSeen(foe, time)
 
     local weapon = weaponFor(knowledge, distance)
     if weapon == nil then

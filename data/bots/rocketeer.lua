@@ -89,24 +89,21 @@ function rocketeerwhatTo(agent, knowledge, time)
         if followPath(agent, knowledge, mem, time) then
             return
         end
-        -- Plan a walk to where the team last saw a foe, or to a random spawn point
-        -- (where foes come back when respawns are on) or waypoint.
+        -- Plan a walk to a spawn point now and then (foes come back there when
+        -- respawns are on), else to where the team's search goes on.
         local navigation = knowledge:getNavigation()
-        local goal = teamNotes.lastSeen
-        if goal == nil or goal == mem.finalGoal then
-            teamNotes.lastSeen = nil
-            if agent:randomDouble() < 0.3 and navigation:getNumberOfSpawnPoints() > 0 then
-                local count = navigation:getNumberOfSpawnPoints()
-                goal = navigation:getSpawnPoint(math.floor(agent:randomDouble() * (count - 1) + 0.5))
-            else
-                goal = tactics.randomWaypoint(agent, knowledge)
-            end
+        local goal
+        local spawns = navigation:getNumberOfSpawnPoints()
+        if agent:randomDouble() < 0.2 and spawns > 0 then
+            goal = navigation:getSpawnPoint(math.floor(agent:randomDouble() * (spawns - 1) + 0.5))
+        else
+            goal = tactics.searchGoal(agent, knowledge, mem.finalGoal, time)
         end
         planPath(knowledge, mem, goal)
         followPath(agent, knowledge, mem, time)
         return
     end
-    teamNotes.lastSeen = foe:getPosition()
+    tactics.foeSeen(foe, time)
     mem.path = {}
 
     local point = blastPoint(foes)

@@ -63,7 +63,7 @@ function scavengerwhatTo(agent, knowledge, time)
         tactics.hunt(agent, knowledge, mem, time)
         return
     end
-    teamNotes.lastSeen = foe:getPosition()
+    tactics.foeSeen(foe, time)
 
     local weapon = weaponFor(knowledge, distance)
     if weapon == nil then

@@ -45,18 +45,19 @@ function sniperwhatTo(agent, knowledge, time)
 
     if foe == nil then
         tactics.noFoeInSight(mem)
-        -- The railgun is empty: a weapon pack near by may hold railgun shots.
-        if not tactics.canFire(knowledge, W.Railgun) and not tactics.keepWalking(agent, knowledge, mem, time) then
-            local pack, ticks = tactics.quickestPack(knowledge, { [Trigger.Weapon] = true })
-            if pack ~= nil and ticks < 450 then
-                tactics.goTo(agent, mem, pack, time)
-                return
-            end
+        if tactics.keepWalking(agent, knowledge, mem, time) then
+            return
         end
-        tactics.hunt(agent, knowledge, mem, time)
+        -- The railgun is empty: a weapon pack near by may hold railgun shots.
+        local pack, ticks = tactics.quickestPack(knowledge, { [Trigger.Weapon] = true })
+        if not tactics.canFire(knowledge, W.Railgun) and pack ~= nil and ticks < 450 then
+            tactics.goTo(agent, mem, pack, time)
+        else
+            tactics.goTo(agent, mem, tactics.searchGoal(agent, knowledge, mem.goal, time), time)
+        end
         return
     end
-    teamNotes.lastSeen = foe:getPosition()
+    tactics.foeSeen(foe, time)
 
     local weapon = weaponFor(knowledge, distance)
     if weapon == nil then

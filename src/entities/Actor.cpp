@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cassert>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -44,6 +45,13 @@ int startingAmmo(int weapon) {
                   << ", below 0; the starting reserve is 0" << std::endl;
     }
     return 0;
+}
+
+// value + amount capped from above at cap, summed in 64 bits so that a huge configured amount
+// cannot overflow; below, only the range of int bounds it.
+int cappedSum(int value, int amount, int cap) {
+    long long sum = std::min(static_cast<long long>(value) + amount, static_cast<long long>(cap));
+    return static_cast<int>(std::max(sum, static_cast<long long>(std::numeric_limits<int>::min())));
 }
 
 } // namespace
@@ -198,11 +206,11 @@ void Actor::setArmour(int a) {
 }
 
 void Actor::addHealth(int h) {
-    health = std::min(health + h, Configuration::getInstance().getInt("actor.maxHealth"));
+    health = cappedSum(health, h, Configuration::getInstance().getInt("actor.maxHealth"));
 }
 
 void Actor::addArmour(int a) {
-    armour = std::min(armour + a, Configuration::getInstance().getInt("actor.maxArmour"));
+    armour = cappedSum(armour, a, Configuration::getInstance().getInt("actor.maxArmour"));
 }
 
 void Actor::addAmmo(Enumerations::WeaponType t, int n) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,13 +71,15 @@ double Graphics::transformYToWorldCoordinate(double y) {
 }
 
 void Graphics::zoom(double step) {
-    // The viewer's zoom stays within bounds: at zero the window-to-world transforms would divide
-    // by zero, below it the view would mirror, and far in a sprite would outgrow the cache.
-    double factor = ooPoint->val[2] + step;
-    if (factor < kMinZoom)
-        factor = kMinZoom;
-    if (factor > kMaxZoom)
-        factor = kMaxZoom;
+    // The viewer's steps stay within bounds: at zero the window-to-world transforms would divide
+    // by zero, below it the view would mirror, and far in a sprite would outgrow the cache. A
+    // fitted view already outside them (a huge or tiny map) is kept, never pushed further out.
+    double current = ooPoint->val[2];
+    double factor = current + step;
+    if (step < 0 && factor < kMinZoom)
+        factor = std::min(current, kMinZoom);
+    if (step > 0 && factor > kMaxZoom)
+        factor = std::max(current, kMaxZoom);
     ooPoint->val[2] = factor;
 }
 

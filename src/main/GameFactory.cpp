@@ -17,6 +17,7 @@
 #include "main/TokenReader.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -43,6 +44,14 @@ void GameFactory::createGame(AbstractUserInterface* ui) {
     double scaleY = static_cast<double>(ui->getHeight()) / game->getHeight();
     double scaleX = static_cast<double>(ui->getWidth()) / game->getWidth();
     double zoom = scaleY > scaleX ? scaleX : scaleY;
+    // A vanishingly small map (1e-320 units, say) gives an infinite zoom, which no view can use.
+    if (!std::isfinite(zoom)) {
+        std::ostringstream what;
+        what << "map file \"" << Configuration::getInstance().getString("map.filename")
+             << "\": the map size " << game->getWidth() << " by " << game->getHeight()
+             << " is too small to be drawn";
+        throw std::runtime_error(what.str());
+    }
     ui->setOOPoint(0, 0, zoom);
 }
 
@@ -73,6 +82,9 @@ void GameFactory::createMap() {
     std::ifstream file(fileName.c_str());
     if (!file.is_open())
         throw std::runtime_error(where + "cannot be opened: " + std::strerror(errno));
+    // A directory opens but cannot be read: say so rather than call it empty.
+    if (file.peek() == std::ifstream::traits_type::eof() && file.bad())
+        throw std::runtime_error(where + "cannot be read: " + std::strerror(errno));
     TokenReader tokens(file);
 
     auto fail = [&](const std::string& what) {
@@ -300,10 +312,11 @@ void GameFactory::createActors(AbstractUserInterface* ui) {
         } else if (control.compare(0, 2, "sc") == 0 && control.size() > 3) {
             // "sc", one separator character, then the script's path.
             std::string script = control.substr(3);
-            lua_State*& state = game->luaTeams[team];
-            if (state == nullptr)
-                state = LuaAgent::createLuaEnv();
-            agent = new LuaAgent(script, state);
+            // Stored only once made, so the game never holds a state that failed to come up.
+            auto found = game->luaTeams.find(team);
+            if (found == game->luaTeams.end())
+                found = game->luaTeams.emplace(team, LuaAgent::createLuaEnv()).first;
+            agent = new LuaAgent(script, found->second);
             agents.emplace_back(agent);
         } else {
             std::cerr << where << "actor \"" << name << "\": unknown control \"" << control

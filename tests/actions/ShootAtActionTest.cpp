@@ -157,3 +157,20 @@ TEST(ShootAtAction, FiresOnlyOnceFacingTheTarget) {
     EXPECT_NEAR(flightAngle(fired[0], Vector4d(0, 0)), 170.0, 0.5);
     EXPECT_EQ(actor->getCurrentAction()->getActionType(), Enumerations::Reloading);
 }
+
+// A point under the actor's feet has no direction: the shot holds the actor, which is not asked
+// again, until it stands elsewhere.
+TEST(ShootAtAction, TargetUnderTheActorHoldsItUntilItMoves) {
+    TestWorld world;
+    Actor* actor = gunner(world, Enumerations::Chaingun);
+    actor->loadAmmo(Enumerations::Chaingun);
+    world.agent(actor).decideOnce([] { return new ShootAtAction(Vector4d(0, 0)); });
+    world.step(20);
+    EXPECT_EQ(world.game().getObjects().size(), 1u);
+    EXPECT_EQ(actor->getCurrentAction()->getActionType(), Enumerations::Shooting);
+    EXPECT_EQ(world.agent(actor).decisions, 1);
+    actor->setPosition(Vector4d(-50, 0));
+    world.step(10);
+    EXPECT_EQ(world.game().getObjects().size(), 2u);
+    EXPECT_EQ(actor->getDirection(), Vector4d(1, 0));
+}

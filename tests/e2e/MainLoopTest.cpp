@@ -48,6 +48,8 @@ TEST(MainLoop, BadOptionsStopBeforeTheBattle) {
         {{"--time", "soon"}, "", "time"},
         {{}, "actor.sped = 5\n", "actor.sped"},
         {{}, "actor.maxHealth = lots\n", "actor.maxHealth"},
+        // The window's reason keeps SDL's line end when it is short enough.
+        {{"-w", "0", "-h", "0"}, "", "Unable to set 0x0 video"},
     };
     for (const Case& c : cases) {
         RunDirectory run;

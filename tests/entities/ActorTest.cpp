@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using W = Enumerations::WeaponType;
 
@@ -183,8 +184,12 @@ TEST(Actor, HealthAndArmourCappedFromAbove) {
         int result;
     };
     // Caps 80 and 60 from kSettings.
-    const Case health[] = {{70, 30, 80}, {50, 20, 70}, {50, -80, -30}, {95, -10, 80}};
-    const Case armour[] = {{50, 30, 60}, {0, 20, 20}, {10, -30, -20}};
+    const int kMax = std::numeric_limits<int>::max();
+    const int kMin = std::numeric_limits<int>::min();
+    // A huge amount (e.g. a configured health pack) must not overflow.
+    const Case health[] = {{70, 30, 80},  {50, 20, 70},   {50, -80, -30},
+                           {95, -10, 80}, {70, kMax, 80}, {-50, kMin, kMin}};
+    const Case armour[] = {{50, 30, 60}, {0, 20, 20}, {10, -30, -20}, {59, kMax, 60}};
     TestWorld world({{}, kSettings});
     Actor* actor = world.addActor(Vector4d(10, 10));
     for (const Case& c : health) {

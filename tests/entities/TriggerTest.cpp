@@ -1,5 +1,6 @@
 #include "entities/Trigger.h"
 
+#include "actions/DieAction.h"
 #include "actions/ShootAtAction.h"
 #include "entities/Actor.h"
 #include "entities/ArmourPack.h"
@@ -38,6 +39,22 @@ TEST(Trigger, EveryActorTouchingInOneTickIsServed) {
     EXPECT_FALSE(pack->isActive());
     // A pack never blocks a step.
     EXPECT_FALSE(pack->checkColision(left, Vector4d(2, 0)));
+}
+
+// Neither a full health nor death keeps an actor from taking a pack; the dead one stays dead.
+TEST(Trigger, FullHealthAndDeadActorsTakeItToo) {
+    TestWorld world;
+    HealthPack* pack = place(new HealthPack(0, 0, 1, 25));
+    Actor* full = world.addActor(Vector4d(3, 0), 1);
+    Actor* dead = world.addActor(Vector4d(-3, 0), 2);
+    dead->setHealth(-10);
+    dead->resetCurrentAction(new DieAction());
+    dead->getCurrentAction()->onEnter(dead, 0);
+    world.step();
+    EXPECT_FALSE(pack->isActive());
+    EXPECT_EQ(full->getHealth(), 100);
+    EXPECT_EQ(dead->getHealth(), 15);
+    EXPECT_TRUE(dead->isDead());
 }
 
 // Taken at tick 100: inactive through tick 1900, active again in the update of 1901 without

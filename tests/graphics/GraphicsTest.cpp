@@ -1,7 +1,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsException.h"
 #include "graphics/ResourceInfo.h"
-#include "main/Configuration.h"
+#include "graphics/TestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
-Graphics& window() {
-    static Graphics* graphics = [] {
-        const char* argv[] = {"Fraymark"};
-        Configuration::getInstance().reset();
-        Configuration::getInstance().addOptions(1, argv);
-        return new Graphics();
-    }();
-    return *graphics;
-}
-} // namespace
-
 TEST(Graphics, ViewTransformsBothWays) {
-    Graphics& g = window();
+    Graphics& g = testWindow();
     g.setOOPoint(0, 0, 4);
     EXPECT_EQ(g.transformXToViewCoordinate(10), 40.0);
     EXPECT_EQ(g.transformYToViewCoordinate(20), 80.0);
@@ -46,7 +34,7 @@ TEST(Graphics, ViewTransformsBothWays) {
 }
 
 TEST(Graphics, ZoomStepsAddUpAndStayBounded) {
-    Graphics& g = window();
+    Graphics& g = testWindow();
     g.setOOPoint(0, 0, 4);
     for (int i = 0; i < 10; ++i)
         g.zoom(0.1);
@@ -59,6 +47,18 @@ TEST(Graphics, ZoomStepsAddUpAndStayBounded) {
     for (int i = 0; i < 10000; ++i)
         g.zoom(0.1);
     EXPECT_LE(g.getZoomFactor(), 40.0);
+
+    // A view fitted to a huge or a tiny map keeps its factor while no key is held, and a step
+    // never pushes it further out of bounds.
+    for (double fitted : {0.05, 80.0}) {
+        g.setOOPoint(0, 0, fitted);
+        g.zoom(0);
+        EXPECT_EQ(g.getZoomFactor(), fitted);
+        g.zoom(fitted < 1 ? -0.1 : 0.1);
+        EXPECT_EQ(g.getZoomFactor(), fitted);
+        g.zoom(fitted < 1 ? 0.1 : -0.1);
+        EXPECT_EQ(g.getZoomFactor(), fitted < 1 ? fitted + 0.1 : fitted - 0.1);
+    }
 }
 
 TEST(Graphics, ExceptionReasonsAreCutTo49Characters) {

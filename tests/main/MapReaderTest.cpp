@@ -3,6 +3,7 @@
 #include "entities/HealthPack.h"
 #include "entities/Wall.h"
 #include "entities/WeaponPack.h"
+#include "main/AbstractUserInterface.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
@@ -19,7 +20,8 @@ namespace {
 /// Builds the battle from files of tests/data/maps with the real readers.
 class MapReader : public testing::Test {
 protected:
-    Game& read(const std::string& map, const std::string& actors) {
+    Game& read(const std::string& map, const std::string& actors,
+               AbstractUserInterface* ui = nullptr) {
         std::string mapPath = TestWorld::dataPath("maps/" + map);
         std::string actorsPath = TestWorld::dataPath("maps/" + actors);
         const char* argv[] = {"fraymark", "--map.filename", mapPath.c_str(), "--map.actors.file",
@@ -29,13 +31,27 @@ protected:
         // No configuration file: the file-only options take their defaults.
         Configuration::getInstance().addOptions(TestWorld::dataPath("maps/no-such-file.cfg"));
         RandomGenerator::getInstance().seed(1);
-        GameFactory::getInstance().createGame(nullptr);
+        GameFactory::getInstance().createGame(ui);
         return *GameFactory::getInstance().getCurrentGame();
     }
     void TearDown() override { GameFactory::getInstance().createEmptyGame(); }
 };
 
 typedef std::vector<int> Path;
+
+/// A window of a given size that records the view it is given.
+class Window : public AbstractUserInterface {
+public:
+    Window(int width, int height) : width(width), height(height) {}
+    void registerAgent(MouseAgent*) override {}
+    int getHeight() override { return height; }
+    int getWidth() override { return width; }
+    void setOOPoint(double x, double y, double zoom) override { view = Vector4d(x, y, zoom); }
+
+    int width;
+    int height;
+    Vector4d view{-1, -1, -1};
+};
 } // namespace
 
 TEST_F(MapReader, ReadsGraphSizeAndObjectRecordsInFileOrder) {
@@ -78,5 +94,20 @@ TEST_F(MapReader, ReadsGraphSizeAndObjectRecordsInFileOrder) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(static_cast<Entity*>(graph.getTrigger(i)), objects[1 + i]) << i;
         EXPECT_EQ(objects[1 + i]->getPosition(), Vector4d(40 + 10 * i, 50)) << i;
+    }
+}
+
+TEST_F(MapReader, ViewFitsTheWholeMapInTheWindow) {
+    // objects.map is 200 wide and 100 high: the smaller of the two ratios wins.
+    struct Case {
+        int width;
+        int height;
+        double zoom;
+    };
+    const Case cases[] = {{800, 600, 4}, {400, 600, 2}, {800, 100, 1}};
+    for (const Case& c : cases) {
+        Window window(c.width, c.height);
+        read("objects.map", "objects.faf", &window);
+        EXPECT_EQ(window.view, Vector4d(0, 0, c.zoom)) << c.width << " x " << c.height;
     }
 }

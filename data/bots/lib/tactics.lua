@@ -9,7 +9,7 @@
 
 local tactics = {}
 
-teamNotes = teamNotes or {} -- lastSeen: where a team-mate last saw a foe
+teamNotes = teamNotes or {} -- lastSeen, lastSeenAt: where and when a team-mate last saw a foe
 
 -- A shot needs a loaded weapon; the engine loads one from the reserve first.
 function tactics.canFire(knowledge, weapon)
@@ -151,20 +151,76 @@ function tactics.randomWaypoint(agent, knowledge)
     return navigation:getNodePosition(index)
 end
 
--- With nobody in sight: on to the goal, else to where the team last saw a foe,
--- else to a random waypoint.
-function tactics.hunt(agent, knowledge, mem, time)
-    if tactics.keepWalking(agent, knowledge, mem, time) then
-        return
+-- A random waypoint hidden from here by a wall, if one of a few draws is: a foe
+-- who is not in sight can only be somewhere out of sight.
+function tactics.hiddenWaypoint(agent, knowledge)
+    local navigation = knowledge:getNavigation()
+    local here = knowledge:getPosition()
+    local node
+    for _ = 1, 6 do
+        node = tactics.randomWaypoint(agent, knowledge)
+        if navigation:anyRayCrateColision(node - here, here) then
+            return node
+        end
     end
+    return node
+end
+
+-- The waypoints that see the most other waypoints, best first. Worked out once
+-- per map: a few hundred ray tests.
+local lookouts = nil
+function tactics.lookouts(knowledge)
+    if lookouts == nil then
+        local navigation = knowledge:getNavigation()
+        local count = navigation:getNumberOfPoints()
+        local seen = {}
+        for i = 0, count - 1 do
+            local here = navigation:getNodePosition(i)
+            seen[i] = 0
+            for j = 0, count - 1 do
+                local there = navigation:getNodePosition(j)
+                if i ~= j and not navigation:anyRayCrateColision(there - here, here) then
+                    seen[i] = seen[i] + 1
+                end
+            end
+        end
+        lookouts = {}
+        for i = 0, count - 1 do
+            table.insert(lookouts, i)
+        end
+        table.sort(lookouts, function(a, b) return seen[a] > seen[b] end)
+    end
+    return lookouts
+end
+
+-- Remembers a sighting for the whole team.
+function tactics.foeSeen(foe, time)
+    teamNotes.lastSeen, teamNotes.lastSeenAt = foe:getPosition(), time
+end
+
+-- Where to look for foes: where the team last saw one, unless this actor has
+-- just been there; else a waypoint out of sight. When the team has seen nobody
+-- for ten seconds, the foes hide well: look out from the waypoints that see most.
+function tactics.searchGoal(agent, knowledge, previousGoal, time)
     local lastSeen = teamNotes.lastSeen
-    if lastSeen ~= nil and not (lastSeen == mem.goal) then
-        tactics.goTo(agent, mem, lastSeen, time)
-        return
+    if lastSeen ~= nil and not (lastSeen == previousGoal) then
+        return lastSeen
     end
     -- Been there (or cannot get there) and nobody about: forget it.
     teamNotes.lastSeen = nil
-    tactics.goTo(agent, mem, tactics.randomWaypoint(agent, knowledge), time)
+    if time - (teamNotes.lastSeenAt or 0) > 300 then
+        local best = tactics.lookouts(knowledge)
+        local pick = best[1 + math.floor(agent:randomDouble() * math.min(3, #best))] or best[1]
+        return knowledge:getNavigation():getNodePosition(pick)
+    end
+    return tactics.hiddenWaypoint(agent, knowledge)
+end
+
+-- With nobody in sight: on to the goal, or on to a new one.
+function tactics.hunt(agent, knowledge, mem, time)
+    if not tactics.keepWalking(agent, knowledge, mem, time) then
+        tactics.goTo(agent, mem, tactics.searchGoal(agent, knowledge, mem.goal, time), time)
+    end
 end
 
 return tactics

@@ -155,8 +155,32 @@ local function checkActorInfo()
         "ActorInfo:setWeaponType: weapon 9 out of range 0..3")
 end
 
+-- The engine has more than scripts may reach: none of it is bound.
+local function checkHidden(agent, knowledge)
+  for _, name in ipairs({"PlayerAgent", "AbstractAgent", "MouseAgent", "Entity", "Actor", "Game",
+                         "GameFactory", "Configuration", "RandomGenerator", "Wall", "HealthPack",
+                         "ArmourPack", "WeaponPack", "CustomShell"}) do
+    check("no global " .. name, _G[name] == nil)
+  end
+  for _, name in ipairs({"start", "whatToDoNow", "whatToDo", "onStart"}) do
+    check("no LuaAgent:" .. name, agent[name] == nil)
+  end
+  for _, name in ipairs({"getSeenActors", "getActor", "updateSpotting"}) do
+    check("no ActorKnowledge:" .. name, knowledge[name] == nil)
+  end
+  local info = ActorInfo()
+  check("no ActorInfo:getArmour", info.getArmour == nil and info.setArmour == nil)
+  local pack = knowledge:getNavigation():getTrigger(0)
+  check("no Trigger:getDirection", pack.getDirection == nil and pack.isValid == nil)
+  local v = Vector4d(1, 2, 0, 0)
+  check("no Vector4d:rotateZ", v.rotateZ == nil)
+  fails("Vector4d <", function() return v < Vector4d(2, 2, 0, 0) end)
+  fails("unary minus", function() return -v end)
+end
+
 function interfaceonStart(agent, knowledge, time)
   startTime = time
+  checkHidden(agent, knowledge)
   checkVector4d()
   checkConstants()
   checkKnowledge(knowledge)
