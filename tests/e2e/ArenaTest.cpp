@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,9 +50,11 @@ Battle play(const std::vector<std::string>& args, double timeoutSeconds) {
     std::vector<std::string> file = lines(run.read("result.txt"));
     if (file.size() != 2)
         return battle;
-    std::smatch match;
-    if (std::regex_match(file[0], match, std::regex("TIME: (\\S+) s\\.")))
-        battle.seconds = std::stod(match[1]);
+    std::istringstream timeLine(file[0]);
+    std::string timeWord, unit;
+    double seconds = -1;
+    if (timeLine >> timeWord >> seconds >> unit && timeWord == "TIME:" && unit == "s.")
+        battle.seconds = seconds;
     std::istringstream counts(file[1].substr(file[1].find(' ') + 1));
     std::vector<int> numbers;
     for (int n = 0; counts >> n;)
@@ -62,13 +63,19 @@ Battle play(const std::vector<std::string>& args, double timeoutSeconds) {
     for (size_t i = 0; i < battle.teams.size(); ++i)
         battle.living[battle.teams[i]] = numbers[battle.teams.size() + i];
 
-    const std::regex stats("(\\S+) Kills: (-?\\d+) Killed: (-?\\d+) Friend kills: (-?\\d+)");
+    // "<name> Kills: <n> Killed: <n> Friend kills: <n>"
     for (const std::string& line : lines(battle.result.out)) {
-        if (std::regex_match(line, match, stats) && battle.fighters.count(match[1].str())) {
-            Fighter& fighter = battle.fighters[match[1].str()];
-            fighter.kills = std::stoi(match[2]);
-            fighter.killed = std::stoi(match[3]);
-            fighter.friendKills = std::stoi(match[4]);
+        std::istringstream words(line);
+        std::string who, kills, killed, friendWord, friendKills;
+        Fighter parsed;
+        if (words >> who >> kills >> parsed.kills >> killed >> parsed.killed >> friendWord >>
+                friendKills >> parsed.friendKills &&
+            kills == "Kills:" && killed == "Killed:" && friendWord == "Friend" &&
+            friendKills == "kills:" && battle.fighters.count(who)) {
+            Fighter& fighter = battle.fighters[who];
+            fighter.kills = parsed.kills;
+            fighter.killed = parsed.killed;
+            fighter.friendKills = parsed.friendKills;
         }
     }
     return battle;
