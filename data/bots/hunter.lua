@@ -16,17 +16,11 @@ local W = Enumerations -- W.Chaingun, W.Railgun, W.RocketLuncher, W.Shotgun
 -- name, since two actors of a team may run this same script.
 local memory = {}
 
-local function weaponFor(knowledge, distance)
-    if distance < 40 and tactics.canFire(knowledge, W.Shotgun) then
-        return W.Shotgun
-    end
-    local weapon = tactics.firstLoaded(knowledge, { W.Chaingun, W.Shotgun, W.Railgun })
-    -- A rocket this close would hurt the shooter as well.
-    if weapon == nil and distance > 70 and tactics.canFire(knowledge, W.RocketLuncher) then
-        weapon = W.RocketLuncher
-    end
-    return weapon
-end
+-- How the hunter picks its weapon (see tactics.weaponFor): the shotgun up close, else
+-- the chaingun first; rockets only at foes further than 70 units, since a rocket
+-- nearer would hurt the shooter as well.
+local STYLE = { order = { W.Chaingun, W.Shotgun, W.Railgun },
+                shotgunWithin = 40, rocketsBeyond = 70 }
 
 function hunteronStart(agent, knowledge, time)
     memory[knowledge:getName()] = tactics.newMemory(knowledge, time)
@@ -43,33 +37,23 @@ function hunterwhatTo(agent, knowledge, time)
     end
     tactics.foeSeen(foe, time)
 
-    local weapon = weaponFor(knowledge, distance)
-    if weapon == nil then
-        -- Out of ammunition: off to the weapon pack that is quickest to reach.
-        local pack = tactics.quickestPack(knowledge, { [Trigger.Weapon] = true })
-        if pack ~= nil and not (pack == mem.goal) then
-            tactics.goTo(agent, mem, pack, time)
-        end
-        tactics.keepWalking(agent, knowledge, mem, time)
-        return
-    end
-    if knowledge:getWeaponType() ~= weapon then
-        agent:selectWeapon(weapon)
+    -- Out of ammunition, tactics.arm walks to the quickest weapon pack; with another
+    -- weapon in hand it calls agent:selectWeapon, an action of its own.
+    local weapon = tactics.weaponFor(knowledge, distance, STYLE)
+    if not tactics.arm(agent, knowledge, mem, weapon, time) then
         return
     end
     -- Close in on a far foe, shooting on the way (the actor walks on while its
     -- shot action runs); stand still to shoot at one that is near.
-    if distance > 90 then
-        if (foe:getPosition() - mem.goal):length() > 20 or not knowledge:isMoving() then
-            tactics.goTo(agent, mem, foe:getPosition(), time)
-        end
-    else
+    local near = distance <= 90
+    if near then
         tactics.standStill(agent, knowledge, mem, time)
+    else
+        tactics.chase(agent, knowledge, mem, foe:getPosition(), 20, time)
     end
-    if tactics.friendInTheWay(knowledge, foe:getPosition()) then
-        if distance <= 90 then
-            tactics.sidestep(agent, knowledge, mem, foe:getPosition(), time)
-        end
+    -- Shells hit team-mates too: hold fire while one is in the way, and step aside
+    -- when standing.
+    if tactics.lineOfFireBlocked(agent, knowledge, mem, foe:getPosition(), near, time) then
         return
     end
     if tactics.ready(agent, mem, time) then

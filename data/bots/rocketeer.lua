@@ -10,6 +10,8 @@ local tactics = dofile("bots/lib/tactics.lua")
 local W = Enumerations
 
 local BLAST = 50 -- the explosion's radius
+-- Without a safe rocket: the shotgun up close, else the chaingun first; no rockets.
+local STYLE = { order = { W.Chaingun, W.Railgun, W.Shotgun }, shotgunWithin = 60 }
 local memory = {}
 
 -- Where a rocket does the most good: at the foe with the most foes around it.
@@ -110,30 +112,14 @@ function rocketeerwhatTo(agent, knowledge, time)
     local rocket = tactics.canFire(knowledge, W.RocketLuncher) and safeToBlast(knowledge, point)
     local weapon = W.RocketLuncher
     if not rocket then
-        if distance < 60 and tactics.canFire(knowledge, W.Shotgun) then
-            weapon = W.Shotgun
-        else
-            weapon = tactics.firstLoaded(knowledge, { W.Chaingun, W.Railgun, W.Shotgun })
-        end
+        weapon = tactics.weaponFor(knowledge, distance, STYLE)
     end
-    if weapon == nil then
-        -- Nothing left to fire: off to the weapon pack that is quickest to reach.
-        local pack = tactics.quickestPack(knowledge, { [Trigger.Weapon] = true })
-        if pack ~= nil and not (pack == mem.goal) then
-            tactics.goTo(agent, mem, pack, time)
-        end
-        tactics.keepWalking(agent, knowledge, mem, time)
-        return
-    end
-    if knowledge:getWeaponType() ~= weapon then
-        agent:selectWeapon(weapon)
+    -- Nothing left to fire: off to a weapon pack; another weapon in hand: select it.
+    if not tactics.arm(agent, knowledge, mem, weapon, time) then
         return
     end
     local aim = rocket and point or foe:getPosition()
-    if tactics.friendInTheWay(knowledge, aim) then
-        if not knowledge:isMoving() then
-            tactics.sidestep(agent, knowledge, mem, aim, time)
-        end
+    if tactics.lineOfFireBlocked(agent, knowledge, mem, aim, not knowledge:isMoving(), time) then
         return
     end
     tactics.standStill(agent, knowledge, mem, time)

@@ -11,16 +11,10 @@ local W = Enumerations
 local HEALING = { [Trigger.Health] = true, [Trigger.Armour] = true }
 local memory = {}
 
-local function weaponFor(knowledge, distance)
-    if distance < 70 and tactics.canFire(knowledge, W.Shotgun) then
-        return W.Shotgun
-    end
-    local weapon = tactics.firstLoaded(knowledge, { W.Chaingun, W.Railgun, W.Shotgun })
-    if weapon == nil and distance > 70 and tactics.canFire(knowledge, W.RocketLuncher) then
-        weapon = W.RocketLuncher
-    end
-    return weapon
-end
+-- The shotgun whenever the foe is nearer than 70 units, else the chaingun first;
+-- rockets only when all else is empty.
+local STYLE = { order = { W.Chaingun, W.Railgun, W.Shotgun },
+                shotgunWithin = 70, rocketsBeyond = 70 }
 
 function scavengeronStart(agent, knowledge, time)
     memory[knowledge:getName()] = tactics.newMemory(knowledge, time)
@@ -38,10 +32,7 @@ function scavengerwhatTo(agent, knowledge, time)
         local pack, ticks = tactics.quickestPack(knowledge, HEALING)
         if pack ~= nil and ticks < 150 then
             healing = true
-            if not (pack == mem.goal) then
-                tactics.goTo(agent, mem, pack, time)
-            end
-            tactics.keepWalking(agent, knowledge, mem, time)
+            tactics.walkToPack(agent, knowledge, mem, pack, time)
         end
     end
 
@@ -65,30 +56,20 @@ function scavengerwhatTo(agent, knowledge, time)
     end
     tactics.foeSeen(foe, time)
 
-    local weapon = weaponFor(knowledge, distance)
-    if weapon == nil then
-        local pack = tactics.quickestPack(knowledge, { [Trigger.Weapon] = true })
-        if pack ~= nil and not (pack == mem.goal) then
-            tactics.goTo(agent, mem, pack, time)
-        end
-        tactics.keepWalking(agent, knowledge, mem, time)
-        return
-    end
-    if knowledge:getWeaponType() ~= weapon then
-        agent:selectWeapon(weapon)
+    local weapon = tactics.weaponFor(knowledge, distance, STYLE)
+    if not tactics.arm(agent, knowledge, mem, weapon, time) then
         return
     end
     -- The shotgun wants to be close: charge a foe that is far off, else stand.
     if not healing then
         if weapon == W.Shotgun and distance > 40 then
-            if (foe:getPosition() - mem.goal):length() > 15 or not knowledge:isMoving() then
-                tactics.goTo(agent, mem, foe:getPosition(), time)
-            end
+            tactics.chase(agent, knowledge, mem, foe:getPosition(), 15, time)
         else
             tactics.standStill(agent, knowledge, mem, time)
         end
     end
-    if tactics.friendInTheWay(knowledge, foe:getPosition()) then
+    -- A team-mate in the line of fire: hold fire (the scavenger does not step aside).
+    if tactics.lineOfFireBlocked(agent, knowledge, mem, foe:getPosition(), false, time) then
         return
     end
     if tactics.ready(agent, mem, time) then

@@ -11,17 +11,10 @@ local W = Enumerations
 
 local memory = {}
 
-local function weaponFor(knowledge, distance)
-    if distance < 60 and tactics.canFire(knowledge, W.Shotgun) then
-        -- Too close for a slow railgun duel.
-        return W.Shotgun
-    end
-    local weapon = tactics.firstLoaded(knowledge, { W.Railgun, W.Chaingun, W.Shotgun })
-    if weapon == nil and distance > 70 and tactics.canFire(knowledge, W.RocketLuncher) then
-        weapon = W.RocketLuncher
-    end
-    return weapon
-end
+-- The railgun first; the shotgun at foes nearer than 60 units, too close for a slow
+-- railgun duel; rockets only when all else is empty and the foe is far enough off.
+local STYLE = { order = { W.Railgun, W.Chaingun, W.Shotgun },
+                shotgunWithin = 60, rocketsBeyond = 70 }
 
 -- The foe to shoot first: one holding a railgun is the most dangerous, else the
 -- nearest.
@@ -59,23 +52,15 @@ function sniperwhatTo(agent, knowledge, time)
     end
     tactics.foeSeen(foe, time)
 
-    local weapon = weaponFor(knowledge, distance)
-    if weapon == nil then
-        local pack = tactics.quickestPack(knowledge, { [Trigger.Weapon] = true })
-        if pack ~= nil and not (pack == mem.goal) then
-            tactics.goTo(agent, mem, pack, time)
-        end
-        tactics.keepWalking(agent, knowledge, mem, time)
+    -- tactics.arm selects the weapon (agent:selectWeapon) or, with nothing to fire,
+    -- walks to a weapon pack; false while it is busy with that.
+    local weapon = tactics.weaponFor(knowledge, distance, STYLE)
+    if not tactics.arm(agent, knowledge, mem, weapon, time) then
         return
     end
-    if knowledge:getWeaponType() ~= weapon then
-        agent:selectWeapon(weapon)
-        return
-    end
-    if tactics.friendInTheWay(knowledge, foe:getPosition()) then
-        if not knowledge:isMoving() then
-            tactics.sidestep(agent, knowledge, mem, foe:getPosition(), time)
-        end
+    -- A team-mate in the line of fire: step aside, unless a step is under way.
+    local stepAside = not knowledge:isMoving()
+    if tactics.lineOfFireBlocked(agent, knowledge, mem, foe:getPosition(), stepAside, time) then
         return
     end
     -- A sniper stands to shoot.

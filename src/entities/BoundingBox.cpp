@@ -50,11 +50,17 @@ bool BoundingBox::checkColision(Vector4d position, const BoundingBox& bbox,
     return false;
 }
 
-bool BoundingBox::rayColision(Vector4d position, Vector4d rayDisplacment,
-                              Vector4d rayPosition) const {
+bool BoundingBox::rayWithinReach(const Vector4d& position, const Vector4d& rayDisplacment,
+                                 const Vector4d& rayPosition) const {
+    // Circle pre-check about the segment's middle: only close segments reach the edge tests.
     Vector4d middle = rayPosition + rayDisplacment / 2;
     double reach = rayDisplacment.length() / 2 + radius;
-    if ((position - middle).lengthSquared() > reach * reach)
+    return !((position - middle).lengthSquared() > reach * reach);
+}
+
+bool BoundingBox::rayColision(Vector4d position, Vector4d rayDisplacment,
+                              Vector4d rayPosition) const {
+    if (!rayWithinReach(position, rayDisplacment, rayPosition))
         return false;
     Vector4d rayEnd = rayPosition + rayDisplacment;
     std::size_t n = points.size();
@@ -68,9 +74,7 @@ bool BoundingBox::rayColision(Vector4d position, Vector4d rayDisplacment,
 
 double BoundingBox::rayColisionDistance(Vector4d position, Vector4d rayDisplacment,
                                         Vector4d rayPosition) const {
-    Vector4d middle = rayPosition + rayDisplacment / 2;
-    double reach = rayDisplacment.length() / 2 + radius;
-    if ((position - middle).lengthSquared() > reach * reach)
+    if (!rayWithinReach(position, rayDisplacment, rayPosition))
         return kInfinity;
     double closest = kInfinity;
     Vector4d rayEnd = rayPosition + rayDisplacment;

@@ -34,6 +34,10 @@ public:
     static double crossingDistance(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2);
 
 private:
+    /// False when the segment's bounding circle is too far from this polygon to touch it.
+    bool rayWithinReach(const Vector4d& position, const Vector4d& rayDisplacment,
+                        const Vector4d& rayPosition) const;
+
     double radius;
     std::vector<Vector4d> points;
 };

@@ -26,6 +26,24 @@ function tactics.firstLoaded(knowledge, weapons)
     return nil
 end
 
+-- The weapon to fire at a foe this far off, or nil when none can fire. A style says
+-- how the bot likes to fight:
+--   shotgunWithin  the shotgun first at foes nearer than this
+--   order          else the first of these that can fire
+--   rocketsBeyond  with none of them, the rocket launcher at foes further than this
+--                  (nearer, the blast would hurt the shooter); nil: no rockets
+function tactics.weaponFor(knowledge, distance, style)
+    if distance < style.shotgunWithin and tactics.canFire(knowledge, Enumerations.Shotgun) then
+        return Enumerations.Shotgun
+    end
+    local weapon = tactics.firstLoaded(knowledge, style.order)
+    if weapon == nil and style.rocketsBeyond ~= nil and distance > style.rocketsBeyond and
+        tactics.canFire(knowledge, Enumerations.RocketLuncher) then
+        weapon = Enumerations.RocketLuncher
+    end
+    return weapon
+end
+
 -- The nearest actor of a list (getSeenFoes or getSeenFriends) and its distance.
 -- The lists count from 0, like the engine's.
 function tactics.nearest(list, position)
@@ -111,6 +129,27 @@ function tactics.sidestep(agent, knowledge, mem, target, time)
     end
 end
 
+-- Walks after a target that moves. A new goal only when the target has got more
+-- than slack units away from the old one, or the walk has ended: each moveTo plans
+-- the way afresh.
+function tactics.chase(agent, knowledge, mem, target, slack, time)
+    if (target - mem.goal):length() > slack or not knowledge:isMoving() then
+        tactics.goTo(agent, mem, target, time)
+    end
+end
+
+-- True when a friend stands in the line of fire to the target, so the bot holds its
+-- fire; with step it also steps aside to clear the line.
+function tactics.lineOfFireBlocked(agent, knowledge, mem, target, step, time)
+    if not tactics.friendInTheWay(knowledge, target) then
+        return false
+    end
+    if step then
+        tactics.sidestep(agent, knowledge, mem, target, time)
+    end
+    return true
+end
+
 -- Nobody reacts at once to a foe coming into view. The random moment of surprise
 -- also keeps two fighters who see each other in the same tick from always firing
 -- in the same tick and killing each other.
@@ -143,6 +182,35 @@ function tactics.quickestPack(knowledge, kinds)
         end
     end
     return best, bestTime
+end
+
+-- Walks on to a pack (nil: keeps to the walk under way); it may be the goal already.
+function tactics.walkToPack(agent, knowledge, mem, pack, time)
+    if pack ~= nil and not (pack == mem.goal) then
+        tactics.goTo(agent, mem, pack, time)
+    end
+    tactics.keepWalking(agent, knowledge, mem, time)
+end
+
+-- Out of ammunition: off to the weapon pack that is quickest to reach.
+function tactics.fetchWeapon(agent, knowledge, mem, time)
+    tactics.walkToPack(agent, knowledge, mem,
+        tactics.quickestPack(knowledge, { [Trigger.Weapon] = true }), time)
+end
+
+-- Gets the weapon (from weaponFor) ready: with none, fetches one; with another in
+-- hand, selects it (an action: the bot is asked again once it is done). True when
+-- the weapon is in hand and the bot may aim.
+function tactics.arm(agent, knowledge, mem, weapon, time)
+    if weapon == nil then
+        tactics.fetchWeapon(agent, knowledge, mem, time)
+        return false
+    end
+    if knowledge:getWeaponType() ~= weapon then
+        agent:selectWeapon(weapon)
+        return false
+    end
+    return true
 end
 
 function tactics.randomWaypoint(agent, knowledge)
