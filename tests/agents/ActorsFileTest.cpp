@@ -1,9 +1,9 @@
-#include "agents/ScratchDirectory.h"
 #include "entities/Actor.h"
 #include "main/AbstractUserInterface.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ std::string describe(Actor* actor) {
 } // namespace
 
 TEST(ActorsFile, RecordsMakeActorsWithTheirAgents) {
-    ScratchDirectory scratch;
+    TempDirectory scratch(true);
     scratch.write("arena", "0\n0\n200 100\n");
     // Each team's scripts share one state: the count of loads tells the states apart.
     scratch.write("bots/count.lua", "loads = (loads or 0) + 1\nprint('loaded ' .. loads)\n");
@@ -120,7 +120,7 @@ TEST(ActorsFile, ReadingStopsAtARecordThatDoesNotFit) {
          "no actors\n"},
     };
     for (const Case& c : cases) {
-        ScratchDirectory scratch;
+        TempDirectory scratch(true);
         scratch.write("arena", "0\n0\n200 100\n");
         if (c.file != nullptr)
             scratch.write("actors.faf", c.file);
@@ -135,7 +135,7 @@ TEST(ActorsFile, ReadingStopsAtARecordThatDoesNotFit) {
 }
 
 TEST(ActorsFile, WithoutAnInterfaceMouseAgentsAreMadeButNotRegistered) {
-    ScratchDirectory scratch;
+    TempDirectory scratch(true);
     scratch.write("arena", "0\n0\n200 100\n");
     scratch.write("actors.faf", "alice ms 1 10 10 skel\n");
     const char* argv[] = {"fraymark", "--map.filename", "arena"};

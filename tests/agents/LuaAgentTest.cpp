@@ -1,9 +1,9 @@
 #include "agents/LuaAgent.h"
 #include "actions/Action.h"
 #include "agents/ActorKnowledge.h"
-#include "agents/ScratchDirectory.h"
 #include "entities/Actor.h"
 #include "main/GameFactory.h"
+#include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ private:
 } // namespace
 
 TEST(LuaAgent, ScriptingInterfaceFromLua) {
-    ScratchDirectory scratch;
+    TempDirectory scratch(true);
     scratch.write("lua/interface.lua", readDataFile("lua/interface.lua"));
     // The map has three waypoints in a row, three packs, a spawn point and a wall from
     // (50, 30) to (50, 50).
@@ -129,7 +129,7 @@ TEST(LuaAgent, CallbackNamesComeFromTheScriptPath) {
         {"scripts/ab", ""},
         {"abc", ""},
     };
-    ScratchDirectory scratch; // none of the scripts exists here
+    TempDirectory scratch(true); // none of the scripts exists here
     for (const Case& c : cases) {
         TeamState state = newTeamState();
         testing::internal::CaptureStderr();
@@ -164,7 +164,7 @@ TEST(LuaAgent, LoadFailuresAreReportedOnOneLine) {
         {"lua/table-error.lua", "(error object is a table value)", false},
         {"lua/returns.lua", "", false},
     };
-    ScratchDirectory scratch;
+    TempDirectory scratch(true);
     for (const Case& c : cases) {
         scratch.write(c.script, readDataFile(c.script));
         TeamState state = newTeamState();
@@ -199,7 +199,7 @@ TEST(LuaAgent, LoadFailuresAreReportedOnOneLine) {
 }
 
 TEST(LuaAgent, FailingCallbacksAreReportedAndTheBattleGoesOn) {
-    ScratchDirectory scratch;
+    TempDirectory scratch(true);
     TeamState state = newTeamState();
     testing::internal::CaptureStderr();
     LuaAgent agent("x/bot.lua", state.get()); // missing: no callback exists yet
@@ -242,7 +242,7 @@ TEST(LuaAgent, FailingCallbacksAreReportedAndTheBattleGoesOn) {
 }
 
 TEST(LuaAgent, OneKeyIsReadPerFailure) {
-    ScratchDirectory scratch;
+    TempDirectory scratch(true);
     TeamState state = newTeamState();
     testing::internal::CaptureStderr();
     LuaAgent agent("x/bot.lua", state.get());
@@ -255,7 +255,7 @@ TEST(LuaAgent, OneKeyIsReadPerFailure) {
 }
 
 TEST(LuaAgent, TeamsShareOneStateAndTheLaterScriptWins) {
-    ScratchDirectory scratch;
+    TempDirectory scratch(true);
     scratch.write("x/bot.lua", "loads = (loads or 0) + 1\n"
                                "function botwhatTo(agent) agent:reload() end\n");
     scratch.write("y/bot.lua", "loads = (loads or 0) + 1\n"

@@ -1,24 +1,19 @@
 #include "main/Configuration.h"
+#include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 // Fills the configuration as the entry point does: command line, then the file it names.
 void configure(std::vector<std::string> args, const std::string& fileText = "",
                bool writeFile = true) {
-    // One file per test process: ctest runs the tests in parallel.
-    std::string path =
-        ::testing::TempDir() + "fraymark_config_test_" + std::to_string(getpid()) + ".cfg";
-    std::remove(path.c_str());
-    if (writeFile) {
-        std::ofstream(path) << fileText;
-    }
+    TempDirectory dir;
+    std::string path = dir.path() + "/Fraymark.cfg";
+    if (writeFile)
+        dir.write("Fraymark.cfg", fileText);
     args.insert(args.begin(), "Fraymark");
     args.push_back("--config-file");
     args.push_back(path);

@@ -1,8 +1,8 @@
 #include "main/Game.h"
 
 #include "entities/Entity.h"
-#include "main/Configuration.h"
 #include "main/GameFactory.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,6 @@
 #include <vector>
 
 namespace {
-void configure(const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args = {"Fraymark"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<const char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(a.c_str());
-    Configuration::getInstance().reset();
-    Configuration::getInstance().addOptions(static_cast<int>(argv.size()), argv.data());
-}
-
 // Records every update it gets; may invalidate itself or fire a new entity into the game.
 class ProbeEntity : public Entity {
 public:
@@ -48,9 +38,9 @@ private:
 } // namespace
 
 TEST(Game, WorldPassRunsFromTheEndAndDropsInvalidEntities) {
-    configure();
-    Game* game = GameFactory::getInstance().createEmptyGame();
-    std::vector<std::string> log;
+    std::vector<std::string> log; // outlives the world, whose end destroys the probes
+    TestWorld world;
+    Game* game = &world.game();
     GameFactory::getInstance().addObject(new ProbeEntity(&log, "a"));
     GameFactory::getInstance().addObject(new ProbeEntity(&log, "b", true));
     GameFactory::getInstance().addObject(new ProbeEntity(&log, "c", false, true));
@@ -66,19 +56,17 @@ TEST(Game, WorldPassRunsFromTheEndAndDropsInvalidEntities) {
     EXPECT_EQ(log, (std::vector<std::string>{"c-child@2", "c@2", "~b", "a@2"}));
     EXPECT_EQ(game->getObjects().size(), 3u);
     EXPECT_EQ(game->getGameTime(), 2u);
-    GameFactory::getInstance().createEmptyGame(); // the probes log into this test's vector
 }
 
 TEST(Game, BattleWithoutActorsIsOverAtOnce) {
-    configure();
-    Game* game = GameFactory::getInstance().createEmptyGame();
-    game->startGame();
-    EXPECT_TRUE(game->isFinished());
+    TestWorld world;
+    world.game().startGame();
+    EXPECT_TRUE(world.game().isFinished());
 }
 
 TEST(Game, TimeLeftAndTheEndByTime) {
-    configure({"--time", "300"});
-    Game* game = GameFactory::getInstance().createEmptyGame();
+    TestWorld world({{"--time", "300"}});
+    Game* game = &world.game();
     using std::chrono::milliseconds;
     auto now = std::chrono::system_clock::now();
     struct Case {
@@ -90,7 +78,7 @@ TEST(Game, TimeLeftAndTheEndByTime) {
         EXPECT_EQ(game->getTimeToEnd(), c.left) << c.elapsedMs;
     }
 
-    configure({"--time", "0"});
-    game->startGame();
-    EXPECT_TRUE(game->isFinished());
+    TestWorld timeUp({{"--time", "0"}});
+    timeUp.game().startGame();
+    EXPECT_TRUE(timeUp.game().isFinished());
 }

@@ -2,19 +2,19 @@
 
 #include "actions/DieAction.h"
 #include "entities/Actor.h"
+#include "support/TempDirectory.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -22,21 +22,8 @@ namespace {
 // Runs each test in a fresh temporary working directory, where the results file is written.
 class Results : public testing::Test {
 protected:
-    void SetUp() override {
-        char name[] = "/tmp/fraymark-results-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-        char* cwd = getcwd(nullptr, 0);
-        previous = cwd;
-        std::free(cwd);
-        ASSERT_EQ(chdir(dir.c_str()), 0);
-    }
-
-    void TearDown() override {
-        ASSERT_EQ(chdir(previous.c_str()), 0);
-        std::string remove = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(remove.c_str()), 0);
-    }
+    void SetUp() override { dir.reset(new TempDirectory(true)); }
+    void TearDown() override { dir.reset(); }
 
     // A battle that lasted the given number of seconds; the few microseconds between the two
     // clock readings stay below the sixth significant digit of the lengths used here.
@@ -63,8 +50,7 @@ protected:
         actor->getCurrentAction()->onEnter(actor, 1);
     }
 
-    std::string dir;
-    std::string previous;
+    std::unique_ptr<TempDirectory> dir;
 };
 
 } // namespace

@@ -6,11 +6,6 @@
 #include "main/GameFactory.h"
 #include "main/RandomGenerator.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
-#include <unistd.h>
 
 TestWorld::TestWorld() : TestWorld(Setup()) {}
 
@@ -30,13 +25,9 @@ TestWorld::TestWorld(const Setup& setup) {
     config.reset();
     config.addOptions(static_cast<int>(argv.size()), argv.data());
     if (!setup.config.empty()) {
-        char name[] = "/tmp/fraymark-test-XXXXXX.cfg";
-        int fd = mkstemps(name, 4);
-        if (fd < 0)
-            throw std::runtime_error("TestWorld: cannot create a configuration file");
-        close(fd);
-        configFile = name;
-        std::ofstream(configFile) << setup.config;
+        configDir.reset(new TempDirectory());
+        configDir->write("test.cfg", setup.config);
+        configFile = configDir->path() + "/test.cfg";
     }
     // Even without a file this gives the file-only options their defaults.
     config.addOptions(configFile);
@@ -52,8 +43,6 @@ TestWorld::TestWorld(const Setup& setup) {
 
 TestWorld::~TestWorld() {
     GameFactory::getInstance().createEmptyGame();
-    if (!configFile.empty())
-        std::remove(configFile.c_str());
 }
 
 Game& TestWorld::game() {

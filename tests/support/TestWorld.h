@@ -2,6 +2,7 @@
 #define FRAYMARK_TESTS_SUPPORT_TESTWORLD_H
 
 #include "main/Misc.h"
+#include "support/TempDirectory.h"
 #include "support/TestAgent.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ public:
 
 private:
     std::vector<std::pair<Actor*, std::unique_ptr<TestAgent>>> agents;
+    std::unique_ptr<TempDirectory> configDir; ///< holds the configuration file, if any
     std::string configFile;
 };
 

@@ -17,37 +17,9 @@
 namespace fs = std::filesystem;
 
 RunDirectory::RunDirectory(bool copyRunDir) {
-    std::string pattern = (fs::temp_directory_path() / "fraymark-run-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    dir = buffer.data();
     if (copyRunDir)
-        fs::copy(FRAYMARK_RUN_DIR, dir,
+        fs::copy(FRAYMARK_RUN_DIR, path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
-
-RunDirectory::~RunDirectory() {
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-}
-
-void RunDirectory::write(const std::string& relative, const std::string& text) const {
-    fs::path file = fs::path(dir) / relative;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
-std::string RunDirectory::read(const std::string& relative) const {
-    std::ifstream file(fs::path(dir) / relative);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-bool RunDirectory::exists(const std::string& relative) const {
-    return fs::exists(fs::path(dir) / relative);
 }
 
 namespace {

@@ -1,28 +1,17 @@
 #ifndef FRAYMARK_TESTS_SUPPORT_E2E_PROGRAMRUN_H
 #define FRAYMARK_TESTS_SUPPORT_E2E_PROGRAMRUN_H
 
+#include "support/TempDirectory.h"
+
 #include <map>
 #include <string>
 #include <vector>
 
 /// A fresh working directory for one run of the real program, removed when it goes away.
-class RunDirectory {
+class RunDirectory : public TempDirectory {
 public:
     /// Empty, or a copy of the build's run directory when copyRunDir is set.
     explicit RunDirectory(bool copyRunDir = false);
-    ~RunDirectory();
-    RunDirectory(const RunDirectory&) = delete;
-    RunDirectory& operator=(const RunDirectory&) = delete;
-
-    const std::string& path() const { return dir; }
-    /// Writes a file (creating its folders) relative to the directory.
-    void write(const std::string& relative, const std::string& text) const;
-    /// The whole file, or "" when it does not exist.
-    std::string read(const std::string& relative) const;
-    bool exists(const std::string& relative) const;
-
-private:
-    std::string dir;
 };
 
 /// What one run of the program gave.
