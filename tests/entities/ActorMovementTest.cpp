@@ -157,6 +157,47 @@ TEST(ActorMovement, RespawnKeepsTheWayLeft) {
     EXPECT_TRUE(actor->isMoving());
 }
 
+// actor-isolated.map: actor-detour.map plus waypoint 2 at (12, 95), which no arc reaches.
+TEST(ActorMovement, UnreachableDestinationKeepsTheWalkGoing) {
+    TestWorld world({{}, "", "actor-isolated.map"});
+    Actor* actor = world.addActor(Vector4d(10, 10));
+    actor->setDestination(Vector4d(10, 50));
+    world.step(5);
+    ASSERT_EQ(kWaypoint0, actor->getShortDestination());
+
+    // (10, 90) lies behind the wall and its nearest waypoint has no route: no path.
+    actor->setDestination(Vector4d(10, 90));
+    EXPECT_FALSE(actor->isMoving());
+    EXPECT_EQ(Vector4d(10, 50), actor->getLongDestination());
+    EXPECT_EQ(kWaypoint0, actor->getShortDestination());
+
+    // The path was dropped: the next tick heads straight for the old goal.
+    world.step(1);
+    EXPECT_TRUE(actor->isMoving());
+    EXPECT_EQ(Vector4d(10, 50), actor->getShortDestination());
+}
+
+TEST(ActorMovement, StoppingEndsAStraightWalkButNotAWalkWithWaypointsLeft) {
+    TestWorld world({{}, "", "actor-detour.map"});
+    Actor* walker = world.addActor(Vector4d(10, 10), 1, "walker");
+    walker->setDestination(Vector4d(10, 50));
+    world.step(3);
+    walker->setMoveVector(Vector4d(0, 0));
+    world.step(1);
+    // The waypoint it was heading for is given up for the next one.
+    EXPECT_TRUE(walker->isMoving());
+    EXPECT_EQ(kWaypoint1, walker->getShortDestination());
+
+    Actor* stroller = world.addActor(Vector4d(60, 80), 1, "stroller");
+    stroller->setDestination(Vector4d(90, 80));
+    world.step(3);
+    stroller->setMoveVector(Vector4d(0, 0));
+    Vector4d stopped = stroller->getPosition();
+    world.step(5);
+    EXPECT_FALSE(stroller->isMoving());
+    EXPECT_EQ(stopped, stroller->getPosition());
+}
+
 TEST(ActorMovement, TurnsByAStepATickAndSnapsWithinOne) {
     const double step = 0.39269908125;
     struct Case {
