@@ -9,7 +9,11 @@
 -- bot is asked again when they are over. Of several choices made in one call
 -- (selectWeapon, shootAt, reload, wait) only the last one counts.
 
-local tactics = dofile("bots/lib/tactics.lua")
+-- The shared library, loaded once per Lua state (the bots of a team share one).
+if not package.path:find("bots/lib/?.lua", 1, true) then
+    package.path = "bots/lib/?.lua;" .. package.path
+end
+local tactics = require("tactics")
 local W = Enumerations -- W.Chaingun, W.Railgun, W.RocketLuncher, W.Shotgun
 
 -- All scripts of one team share one Lua state: keep each actor's memory under its

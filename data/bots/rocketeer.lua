@@ -6,7 +6,11 @@
 -- aiming at a point of its own choice with shootAtPoint; and walking a path of
 -- waypoints by hand with searchWay and getNodePosition.
 
-local tactics = dofile("bots/lib/tactics.lua")
+-- The shared library, loaded once per Lua state (the bots of a team share one).
+if not package.path:find("bots/lib/?.lua", 1, true) then
+    package.path = "bots/lib/?.lua;" .. package.path
+end
+local tactics = require("tactics")
 local W = Enumerations
 
 local BLAST = 50 -- the explosion's radius
@@ -95,11 +99,15 @@ function rocketeerwhatTo(agent, knowledge, time)
         -- respawns are on), else to where the team's search goes on.
         local navigation = knowledge:getNavigation()
         local goal
-        local spawns = navigation:getNumberOfSpawnPoints()
-        if agent:randomDouble() < 0.2 and spawns > 0 then
-            goal = navigation:getSpawnPoint(math.floor(agent:randomDouble() * (spawns - 1) + 0.5))
+        local spawn = agent:randomDouble() < 0.2 and
+            tactics.pick(agent, navigation:getNumberOfSpawnPoints())
+        if spawn then
+            goal = navigation:getSpawnPoint(spawn)
         else
             goal = tactics.searchGoal(agent, knowledge, mem.finalGoal, time)
+        end
+        if goal == nil then
+            return -- nowhere to go: a map without waypoints
         end
         planPath(knowledge, mem, goal)
         followPath(agent, knowledge, mem, time)

@@ -5,7 +5,11 @@
 -- isActive, getPosition) to heal when hurt, estimating walking times with
 -- getEstimatedTimeToReach, and following team-mates with getSeenFriends.
 
-local tactics = dofile("bots/lib/tactics.lua")
+-- The shared library, loaded once per Lua state (the bots of a team share one).
+if not package.path:find("bots/lib/?.lua", 1, true) then
+    package.path = "bots/lib/?.lua;" .. package.path
+end
+local tactics = require("tactics")
 local W = Enumerations
 
 local HEALING = { [Trigger.Health] = true, [Trigger.Armour] = true }

@@ -6,7 +6,11 @@
 -- (getSeenFriends), reading a foe's weapon from its snapshot, and fetching weapon
 -- packs from the navigation graph's list of packs.
 
-local tactics = dofile("bots/lib/tactics.lua")
+-- The shared library, loaded once per Lua state (the bots of a team share one).
+if not package.path:find("bots/lib/?.lua", 1, true) then
+    package.path = "bots/lib/?.lua;" .. package.path
+end
+local tactics = require("tactics")
 local W = Enumerations
 
 local memory = {}
@@ -46,7 +50,7 @@ function sniperwhatTo(agent, knowledge, time)
         if not tactics.canFire(knowledge, W.Railgun) and pack ~= nil and ticks < 450 then
             tactics.goTo(agent, mem, pack, time)
         else
-            tactics.goTo(agent, mem, tactics.searchGoal(agent, knowledge, mem.goal, time), time)
+            tactics.search(agent, knowledge, mem, time)
         end
         return
     end

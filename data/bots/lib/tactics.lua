@@ -1,11 +1,15 @@
 -- tactics.lua: helpers shared by the sample bots. A bot loads them with
 --
---     local tactics = dofile("bots/lib/tactics.lua")
+--     if not package.path:find("bots/lib/?.lua", 1, true) then
+--         package.path = "bots/lib/?.lua;" .. package.path
+--     end
+--     local tactics = require("tactics")
 --
 -- (paths are relative to the program's working directory). All scripts of one
--- team share one Lua state, so everything here is local to the returned table,
--- except the team's notes in the global table teamNotes, which every bot of the
--- team reads and writes on purpose.
+-- team share one Lua state, and require runs this file once per state: the bots
+-- of a team share one table, and the work cached here is done once per team.
+-- Everything is local to the returned table, except the team's notes in the
+-- global table teamNotes, which every bot of the team reads and writes on purpose.
 
 local tactics = {}
 
@@ -213,21 +217,31 @@ function tactics.arm(agent, knowledge, mem, weapon, time)
     return true
 end
 
+-- An index from 0 to count - 1, each equally likely; nil when count is 0 (an
+-- empty list). randomDouble can give 1 itself, which counts as the last index.
+function tactics.pick(agent, count)
+    if count < 1 then
+        return nil
+    end
+    return math.min(count - 1, math.floor(agent:randomDouble() * count))
+end
+
+-- A random waypoint, or nil on a map without waypoints.
 function tactics.randomWaypoint(agent, knowledge)
     local navigation = knowledge:getNavigation()
-    local index = math.floor(agent:randomDouble() * (navigation:getNumberOfPoints() - 1) + 0.5)
-    return navigation:getNodePosition(index)
+    local index = tactics.pick(agent, navigation:getNumberOfPoints())
+    return index and navigation:getNodePosition(index)
 end
 
 -- A random waypoint hidden from here by a wall, if one of a few draws is: a foe
--- who is not in sight can only be somewhere out of sight.
+-- who is not in sight can only be somewhere out of sight. Nil without waypoints.
 function tactics.hiddenWaypoint(agent, knowledge)
     local navigation = knowledge:getNavigation()
     local here = knowledge:getPosition()
     local node
     for _ = 1, 6 do
         node = tactics.randomWaypoint(agent, knowledge)
-        if navigation:anyRayCrateColision(node - here, here) then
+        if node == nil or navigation:anyRayCrateColision(node - here, here) then
             return node
         end
     end
@@ -235,7 +249,7 @@ function tactics.hiddenWaypoint(agent, knowledge)
 end
 
 -- The waypoints that see the most other waypoints, best first. Worked out once
--- per map: a few hundred ray tests.
+-- per team (one Lua state, one copy of this library): a few hundred ray tests.
 local lookouts = nil
 function tactics.lookouts(knowledge)
     if lookouts == nil then
@@ -269,6 +283,7 @@ end
 -- Where to look for foes: where the team last saw one, unless this actor has
 -- just been there; else a waypoint out of sight. When the team has seen nobody
 -- for ten seconds, the foes hide well: look out from the waypoints that see most.
+-- Nil when there is nowhere to go (a map without waypoints).
 function tactics.searchGoal(agent, knowledge, previousGoal, time)
     local lastSeen = teamNotes.lastSeen
     if lastSeen ~= nil and not (lastSeen == previousGoal) then
@@ -278,16 +293,26 @@ function tactics.searchGoal(agent, knowledge, previousGoal, time)
     teamNotes.lastSeen = nil
     if time - (teamNotes.lastSeenAt or 0) > 300 then
         local best = tactics.lookouts(knowledge)
-        local pick = best[1 + math.floor(agent:randomDouble() * math.min(3, #best))] or best[1]
-        return knowledge:getNavigation():getNodePosition(pick)
+        local pick = tactics.pick(agent, math.min(3, #best))
+        if pick ~= nil then
+            return knowledge:getNavigation():getNodePosition(best[1 + pick])
+        end
     end
     return tactics.hiddenWaypoint(agent, knowledge)
+end
+
+-- Off to where the search goes on; stays put when there is nowhere to go.
+function tactics.search(agent, knowledge, mem, time)
+    local goal = tactics.searchGoal(agent, knowledge, mem.goal, time)
+    if goal ~= nil then
+        tactics.goTo(agent, mem, goal, time)
+    end
 end
 
 -- With nobody in sight: on to the goal, or on to a new one.
 function tactics.hunt(agent, knowledge, mem, time)
     if not tactics.keepWalking(agent, knowledge, mem, time) then
-        tactics.goTo(agent, mem, tactics.searchGoal(agent, knowledge, mem.goal, time), time)
+        tactics.search(agent, knowledge, mem, time)
     end
 end
 
