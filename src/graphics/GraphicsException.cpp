@@ -1,8 +1,5 @@
 #include "graphics/GraphicsException.h"
 
-namespace {
-const std::size_t kMaxReason = 49;
-}
+#include "graphics/ExceptionReason.h"
 
-GraphicsException::GraphicsException(const char* reason)
-    : pReason(std::string(reason ? reason : "").substr(0, kMaxReason)) {}
+GraphicsException::GraphicsException(const char* reason) : pReason(cutExceptionReason(reason)) {}

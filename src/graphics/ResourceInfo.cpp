@@ -1,15 +1,12 @@
 #include "graphics/ResourceInfo.h"
 
+#include "graphics/ExceptionReason.h"
+
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
 
-namespace {
-const std::size_t kMaxReason = 49;
-}
-
-ResourceException::ResourceException(const char* reason)
-    : pReason(std::string(reason ? reason : "").substr(0, kMaxReason)) {}
+ResourceException::ResourceException(const char* reason) : pReason(cutExceptionReason(reason)) {}
 
 ResourceInfo::ResourceInfo(std::string resourceName, std::string filenameBase,
                            std::string extension, int frames, bool transparentDefined,

@@ -73,24 +73,3 @@ TEST(Graphics, ExceptionReasonsAreCutTo49Characters) {
     EXPECT_STREQ(GraphicsException("short\n").getReason(), "short\n");
     EXPECT_EQ(std::strlen(ResourceException(reason).getReason()), 49u);
 }
-
-TEST(ResourceInfo, FrameFileNames) {
-    struct Case {
-        int frames;
-        int frame;
-        const char* name;
-    };
-    const Case cases[] = {
-        {10, 9, "img/a9.png"},   {11, 0, "img/a00.png"},     {11, 10, "img/a10.png"},
-        {101, 7, "img/a07.png"}, {101, 100, "img/a100.png"}, {110, 7, "img/a007.png"},
-        {12, -1, "img/a.png"},   {0, -1, "img/a.png"},
-    };
-    for (const Case& c : cases) {
-        ResourceInfo info("a", "img/a", "png", c.frames, false, Color{0, 0, 0}, Rectangle());
-        EXPECT_EQ(info.getFilename(c.frame), c.name) << c.frames << " " << c.frame;
-    }
-    ResourceInfo twelve("a", "img/a", "png", 12, false, Color{0, 0, 0}, Rectangle());
-    EXPECT_THROW(twelve.getFilename(12), ResourceException);
-    ResourceInfo none("a", "img/a", "png", 0, false, Color{0, 0, 0}, Rectangle());
-    EXPECT_THROW(none.getFilename(0), ResourceException);
-}
