@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -68,6 +70,31 @@ double Graphics::transformXToWorldCoordinate(double x) {
 
 double Graphics::transformYToWorldCoordinate(double y) {
     return ooPoint->val[1] + y / ooPoint->val[2];
+}
+
+std::int16_t Graphics::pixelX(double x) {
+    return toPixel(transformXToViewCoordinate(x));
+}
+
+std::int16_t Graphics::pixelY(double y) {
+    return toPixel(transformYToViewCoordinate(y));
+}
+
+int Graphics::truncate(double value) {
+    // Far-off or huge entities (a wall at 3e9, a zoomed-in view) must not reach an undefined
+    // float-to-int conversion; INT_MIN and INT_MAX are exact doubles.
+    if (std::isnan(value))
+        return 0;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(value);
+}
+
+std::int16_t Graphics::toPixel(double windowCoordinate) {
+    return static_cast<std::int16_t>(
+        static_cast<std::uint16_t>(static_cast<unsigned int>(truncate(windowCoordinate))));
 }
 
 void Graphics::zoom(double step) {

@@ -3,6 +3,7 @@
 
 #include "main/Misc.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Surface;
@@ -24,6 +25,15 @@ public:
     double transformYToViewCoordinate(double y);
     double transformXToWorldCoordinate(double x);
     double transformYToWorldCoordinate(double y);
+    /// Window pixel of a world x or y, as SDL takes it (see toPixel).
+    std::int16_t pixelX(double x);
+    std::int16_t pixelY(double y);
+
+    /// A value truncated toward zero to an int; beyond the int range it is clamped first, so
+    /// that no conversion is undefined, and NaN gives 0.
+    static int truncate(double value);
+    /// A window coordinate as SDL and SDL_gfx take it: truncated, then its low 16 bits.
+    static std::int16_t toPixel(double windowCoordinate);
 
     void zoom(double step);
     void moveHorizontal(double step);

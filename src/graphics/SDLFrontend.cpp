@@ -1,57 +1,181 @@
 #include "graphics/SDLFrontend.h"
 
+#include "actions/Action.h"
 #include "entities/Actor.h"
+#include "entities/CustomShell.h"
 #include "entities/Entity.h"
+#include "entities/Trigger.h"
 #include "entities/Wall.h"
 #include "graphics/Graphics.h"
+#include "main/Configuration.h"
 #include "main/Game.h"
 
+#include <SDL.h>
 #include <SDL_gfxPrimitives.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
-Sint16 px(double value) {
-    return static_cast<Sint16>(static_cast<int>(value));
-}
+const std::uint32_t kMapColor = 0xAAAAAAFF;
+const std::uint32_t kBodyColor = 0xDDDDDDFF;
+const std::uint32_t kWallColor = 0x000000FF;
+const std::uint32_t kHealthy = 0x00FF00FF;
+const std::uint32_t kHurt = 0xFF8850FF;
+const std::uint32_t kDying = 0xFF0000FF;
+/// Cosine of 22.5 degrees: each compass postfix covers the facings this close to it.
+const double cosOfPiBy8 = 0.9238795325112867;
 } // namespace
 
 SDLFrontend::SDLFrontend(Graphics* graphics) : graphics(graphics) {}
 
+SDLFrontend::~SDLFrontend() = default;
+
+bool SDLFrontend::lower(Entity* first, Entity* second) {
+    return first->getPosition() < second->getPosition();
+}
+
+std::string SDLFrontend::getDirectionPostfix(Vector4d direction) {
+    static const struct {
+        const char* postfix;
+        Vector4d direction;
+    } compass[] = {
+        {"n", Vector4d(0, -1)}, {"nw", Vector4d(-1, -1).normal()},
+        {"w", Vector4d(-1, 0)}, {"sw", Vector4d(-1, 1).normal()},
+        {"s", Vector4d(0, 1)},  {"se", Vector4d(1, 1).normal()},
+        {"e", Vector4d(1, 0)},  {"ne", Vector4d(1, -1).normal()},
+    };
+    Vector4d dir(direction.val[0], direction.val[1], 0, 0);
+    dir.normalize();
+    if (dir.val[0] == 0 && dir.val[1] == 0)
+        dir = Vector4d(0, -1);
+    for (const auto& point : compass)
+        if (point.direction.dot(dir) >= cosOfPiBy8)
+            return point.postfix;
+    return "error";
+}
+
+int SDLFrontend::frameNumber(GameTime now, GameTime started, bool repeatable, int frames) {
+    if (frames <= 0)
+        return frames;
+    GameTime half = (now - started) >> 1;
+    if (repeatable)
+        return static_cast<int>(half % static_cast<GameTime>(frames));
+    // Compared unsigned, so that an action older than 2^32 ticks still ends on its last image.
+    GameTime last = static_cast<GameTime>(frames - 1);
+    return static_cast<int>(std::min(half, last));
+}
+
+SDLFrontend::HealthBar SDLFrontend::healthBar(int health, int maxHealth, int fullWidth) {
+    // A maximum of 0 or less has no meaningful ratio: no bar rather than an infinite one.
+    if (maxHealth <= 0)
+        return HealthBar{false, 0, 0};
+    float ratio = static_cast<float>(health) / static_cast<float>(maxHealth);
+    int width = Graphics::truncate(ratio * static_cast<float>(fullWidth));
+    std::uint32_t color = ratio < 0.2f ? kDying : ratio < 0.5f ? kHurt : kHealthy;
+    return HealthBar{true, width, color};
+}
+
 void SDLFrontend::run(Game* game) {
     SDL_Surface* screen = graphics->getScreen();
-    boxColor(screen, px(graphics->transformXToViewCoordinate(0)),
-             px(graphics->transformYToViewCoordinate(0)),
-             px(graphics->transformXToViewCoordinate(game->getWidth())),
-             px(graphics->transformYToViewCoordinate(game->getHeight())), 0xAAAAAAFF);
+    box(screen, Vector4d(0, 0),
+        Vector4d(Graphics::truncate(game->getWidth()), Graphics::truncate(game->getHeight())),
+        kMapColor);
 
+    // The list itself is sorted: the next world update visits the entities in this order too.
     std::vector<Entity*>& objects = game->getObjects();
-    // Drawing order, and the next world update's order, follow the entities' positions.
-    std::sort(objects.begin(), objects.end(),
-              [](Entity* a, Entity* b) { return a->getPosition() < b->getPosition(); });
+    std::sort(objects.begin(), objects.end(), lower);
 
-    for (Entity* entity : objects) {
-        if (Wall* wall = dynamic_cast<Wall*>(entity)) {
-            Vector4d s = wall->getStartPoint();
-            Vector4d e = wall->getEndPoint();
-            lineColor(screen, px(graphics->transformXToViewCoordinate(s.val[0])),
-                      px(graphics->transformYToViewCoordinate(s.val[1])),
-                      px(graphics->transformXToViewCoordinate(e.val[0])),
-                      px(graphics->transformYToViewCoordinate(e.val[1])), 0x000000FF);
-        } else if (Actor* actor = dynamic_cast<Actor*>(entity)) {
-            Vector4d p = actor->getPosition();
-            double half = 2.5;
-            Uint32 color =
-                actor->isDead() ? 0x555555FF : (actor->getTeam() % 2 ? 0x2040E0FF : 0xE04020FF);
-            boxColor(screen, px(graphics->transformXToViewCoordinate(p.val[0] - half)),
-                     px(graphics->transformYToViewCoordinate(p.val[1] - half)),
-                     px(graphics->transformXToViewCoordinate(p.val[0] + half)),
-                     px(graphics->transformYToViewCoordinate(p.val[1] + half)), color);
-        } else {
-            Vector4d p = entity->getPosition();
-            circleColor(screen, px(graphics->transformXToViewCoordinate(p.val[0])),
-                        px(graphics->transformYToViewCoordinate(p.val[1])),
-                        static_cast<Sint16>(2 * graphics->getZoomFactor()), entity->getColor());
+    GameTime time = game->getGameTime();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        Entity* entity = objects[i];
+        // The sprite's anchor: the position cut to whole world units, then to whole pixels.
+        // std::trunc keeps a far-off position defined where a cast to int would not be.
+        Vector4d position = entity->getPosition();
+        double anchorX =
+            Graphics::truncate(graphics->transformXToViewCoordinate(std::trunc(position.val[0])));
+        double anchorY =
+            Graphics::truncate(graphics->transformYToViewCoordinate(std::trunc(position.val[1])));
+
+        if (Actor* actor = dynamic_cast<Actor*>(entity))
+            drawActor(screen, actor, anchorX, anchorY, time);
+        if (Trigger* pack = dynamic_cast<Trigger*>(entity))
+            drawPack(screen, pack);
+        if (Wall* wall = dynamic_cast<Wall*>(entity))
+            drawWall(screen, wall);
+        if (CustomShell* shell = dynamic_cast<CustomShell*>(entity))
+            drawShell(screen, shell, time);
+    }
+}
+
+void SDLFrontend::box(SDL_Surface* screen, Vector4d corner, Vector4d opposite,
+                      std::uint32_t color) {
+    boxColor(screen, graphics->pixelX(corner.val[0]), graphics->pixelY(corner.val[1]),
+             graphics->pixelX(opposite.val[0]), graphics->pixelY(opposite.val[1]), color);
+}
+
+void SDLFrontend::drawActor(SDL_Surface* screen, Actor* actor, double anchorX, double anchorY,
+                            GameTime time) {
+    Vector4d p = actor->getPosition();
+    Vector4d d = actor->getBoundingPoints()[0];
+    Configuration& config = Configuration::getInstance();
+
+    if (config.getBool("graphics.showHealthBar")) {
+        Vector4d left = p + d * 2 - Vector4d(0, 12);
+        Vector4d right = p - d * 2 - Vector4d(0, 20);
+        HealthBar bar = healthBar(actor->getHealth(), config.getInt("actor.maxHealth"),
+                                  Graphics::truncate(right.val[0] - left.val[0]));
+        if (bar.drawn) {
+            right.val[0] = left.val[0] + bar.width;
+            box(screen, left, right, bar.color);
         }
     }
+
+    box(screen, p - d, p + d, kBodyColor);
+
+    if (!actor->getResourceName().empty())
+        drawSprite(screen, actor, anchorX, anchorY, time);
+}
+
+void SDLFrontend::drawSprite(SDL_Surface* screen, Actor* actor, double anchorX, double anchorY,
+                             GameTime time) {
+    (void)screen;
+    (void)actor;
+    (void)anchorX;
+    (void)anchorY;
+    (void)time;
+}
+
+void SDLFrontend::drawPack(SDL_Surface* screen, Trigger* pack) {
+    Vector4d p = pack->getPosition();
+    double radius = pack->getBoundingRadius() * 1.5 * graphics->getZoomFactor();
+    circleColor(screen, graphics->pixelX(p.val[0]), graphics->pixelY(p.val[1]),
+                Graphics::toPixel(radius), pack->getColor());
+    if (pack->isActive()) {
+        Vector4d d = pack->getBoundingPoints()[0];
+        box(screen, p - d, p + d, pack->getColor());
+    }
+}
+
+void SDLFrontend::drawWall(SDL_Surface* screen, Wall* wall) {
+    Vector4d s = wall->getStartPoint();
+    Vector4d e = wall->getEndPoint();
+    lineColor(screen, graphics->pixelX(s.val[0]), graphics->pixelY(s.val[1]),
+              graphics->pixelX(e.val[0]), graphics->pixelY(e.val[1]), kWallColor);
+}
+
+void SDLFrontend::drawShell(SDL_Surface* screen, CustomShell* shell, GameTime time) {
+    Vector4d p = shell->getPosition();
+    // Its last frame: a rocket shows its blast, any other shell a point.
+    if (static_cast<double>(time + 1) == shell->getInvalidateTime()) {
+        double radius = shell->getRadius() * graphics->getZoomFactor();
+        circleColor(screen, graphics->pixelX(p.val[0]), graphics->pixelY(p.val[1]),
+                    Graphics::toPixel(radius), shell->getColor());
+        return;
+    }
+    Vector4d previous = shell->getPrevPosition();
+    lineColor(screen, graphics->pixelX(p.val[0]), graphics->pixelY(p.val[1]),
+              graphics->pixelX(previous.val[0]), graphics->pixelY(previous.val[1]),
+              shell->getColor());
 }

@@ -1,9 +1,23 @@
+#include "agents/ActorInfo.h"
+#include "agents/ActorKnowledge.h"
 #include "agents/MouseAgent.h"
+#include "entities/Actor.h"
 #include "graphics/Graphics.h"
 #include "graphics/UserInterface.h"
+#include "main/Configuration.h"
 
+#include <cmath>
 #include <iostream>
+#include <sstream>
 #include <string>
+
+namespace {
+const Vector4d kWhite(255, 255, 255);
+const Vector4d kGreen(0, 255, 0);
+const Vector4d kRed(255, 0, 0);
+/// Height of a line of the 12-point font.
+const int kLineHeight = 13;
+} // namespace
 
 UserInterface::UserInterface(Graphics* graphics)
     : graphics(graphics), agent(nullptr), defaultFont(nullptr), smallFont(nullptr), zooming(0),
@@ -127,24 +141,108 @@ SDL_Surface* UserInterface::drawtext(const char* text, Vector4d color, textquali
     }
 }
 
-void UserInterface::blitText(const char* text, Vector4d color, double x, double y) {
-    SDL_Surface* surface = drawtext(text, color, blended, 1);
+void UserInterface::blitText(const std::string& text, Vector4d color, double x, double y) {
+    SDL_Surface* surface = drawtext(text.c_str(), color, blended, 1);
     if (surface == nullptr)
         return;
-    SDL_Rect where = {static_cast<Sint16>(static_cast<int>(x)),
-                      static_cast<Sint16>(static_cast<int>(y)), 0, 0};
+    SDL_Rect where = {Graphics::toPixel(x), Graphics::toPixel(y), 0, 0};
     SDL_UpperBlit(surface, nullptr, graphics->getScreen(), &where);
     SDL_FreeSurface(surface);
 }
 
+std::string UserInterface::weaponName(int weapon) {
+    static const char* const names[] = {"Machinegun", "Railgun", "RocketLuncher", "Shotgun"};
+    if (weapon < 0 || weapon >= Enumerations::WeaponSize)
+        return "";
+    return names[weapon];
+}
+
+std::string UserInterface::shortWeaponName(int weapon) {
+    static const char* const names[] = {"MG", "RG", "RL", "SG"};
+    // A snapshot can hold no weapon only through a script's mistake: show that it is unknown.
+    if (weapon < 0 || weapon >= Enumerations::WeaponSize)
+        return "?";
+    return names[weapon];
+}
+
+std::string UserInterface::statusLine(int health, int armour, int weapon, int ammo) {
+    return "Health: " + std::to_string(health) + "Armour: " + std::to_string(armour) +
+           " Weapon: " + weaponName(weapon) + " Ammo: " + std::to_string(ammo);
+}
+
+std::string UserInterface::weaponLine(const bool loaded[], const int ammo[]) {
+    std::string line;
+    for (int weapon = 0; weapon < Enumerations::WeaponSize; ++weapon)
+        line += weaponName(weapon) + (loaded[weapon] ? " [:] " : " [ ] ") +
+                std::to_string(ammo[weapon]) + " ";
+    return line;
+}
+
+std::string UserInterface::seenActorLine(const ActorInfo& seen) {
+    return "H:" + std::to_string(seen.getHealth()) + " A:" + std::to_string(seen.getArmour()) +
+           " W:" + shortWeaponName(seen.getWeaponType());
+}
+
+std::string UserInterface::healthPercentage(int health, int maxHealth) {
+    if (health <= 0 || maxHealth <= 0)
+        return "";
+    float value = static_cast<float>(health) / static_cast<float>(maxHealth) * 100.0f;
+    // Cut, not rounded, to one decimal; std::trunc stays defined for any value.
+    float shown = std::trunc(value * 10.0f) / 10.0f;
+    std::ostringstream text;
+    text << shown << "%";
+    return text.str();
+}
+
+void UserInterface::drawAgentState() {
+    ActorKnowledge* ak = agent != nullptr ? agent->getCurrent() : nullptr;
+    if (ak == nullptr)
+        return; // before the agent's actor first acts
+    Enumerations::WeaponType current = ak->getWeaponType();
+    blitText(
+        statusLine(ak->getHealth(), ak->getActor()->getArmour(), current, ak->getAmmo(current)),
+        kWhite, 1, 0);
+
+    bool loaded[Enumerations::WeaponSize];
+    int ammo[Enumerations::WeaponSize];
+    for (int weapon = 0; weapon < Enumerations::WeaponSize; ++weapon) {
+        Enumerations::WeaponType type = static_cast<Enumerations::WeaponType>(weapon);
+        loaded[weapon] = ak->getActor()->isLoaded(type);
+        ammo[weapon] = ak->getAmmo(type);
+    }
+    blitText(weaponLine(loaded, ammo), kWhite, 1, graphics->getHeight() - kLineHeight);
+
+    for (const ActorInfo& seen : ak->getSeenActors()) {
+        Vector4d color = seen.getTeam() == ak->getTeam() ? kGreen : kRed;
+        double x = graphics->transformXToViewCoordinate(seen.getPosition().val[0]);
+        double y = graphics->transformYToViewCoordinate(seen.getPosition().val[1]);
+        blitText(seen.getName(), color, x, y);
+        blitText(seenActorLine(seen), color, x, y + 12);
+    }
+}
+
 void UserInterface::update(std::vector<Actor*> allActors) {
-    (void)allActors;
+    drawAgentState();
+
+    Configuration& config = Configuration::getInstance();
+    if (config.getBool("graphics.showHealthNumber")) {
+        for (Actor* actor : allActors) {
+            std::string text =
+                healthPercentage(actor->getHealth(), config.getInt("actor.maxHealth"));
+            if (text.empty())
+                continue;
+            Vector4d p = actor->getPosition();
+            blitText(text, kRed, graphics->transformXToViewCoordinate(p.val[0]) - 15,
+                     graphics->transformYToViewCoordinate(p.val[1]) - 30);
+        }
+    }
+
+    // The new view shows from the next frame on.
     graphics->zoom(zooming);
     graphics->moveVertical(movingVertical);
     graphics->moveHorizontal(movingHorizontal);
 }
 
 void UserInterface::showTime(int timeToEnd) {
-    std::string text = "Time left: " + std::to_string(timeToEnd);
-    blitText(text.c_str(), Vector4d(255, 0, 0, 0), 350, 0);
+    blitText("Time left: " + std::to_string(timeToEnd), kRed, 350, 0);
 }

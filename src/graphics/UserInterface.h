@@ -7,9 +7,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
 #include <vector>
 
 class Actor;
+class ActorInfo;
 class Graphics;
 class MouseAgent;
 
@@ -41,8 +43,22 @@ public:
     SDL_Surface* drawtext(const char* text, Vector4d color, textquality quality,
                           int useDefaultFont);
 
+    /// The texts of the head-up display.
+    static std::string weaponName(int weapon);
+    static std::string shortWeaponName(int weapon);
+    static std::string statusLine(int health, int armour, int weapon, int ammo);
+    /// loaded and ammo are indexed by weapon.
+    static std::string weaponLine(const bool loaded[], const int ammo[]);
+    static std::string seenActorLine(const ActorInfo& seen);
+    /// The health as a percentage cut to one decimal, or "" when none is shown (health 0 or
+    /// less, or a maximum of 0 or less).
+    static std::string healthPercentage(int health, int maxHealth);
+
 private:
-    void blitText(const char* text, Vector4d color, double x, double y);
+    /// Renders a text blended in the 12-point font and draws it with its top-left corner at a
+    /// window position.
+    void blitText(const std::string& text, Vector4d color, double x, double y);
+    void drawAgentState();
 
     Graphics* graphics;    ///< not owned
     MouseAgent* agent;     ///< not owned; null until registered

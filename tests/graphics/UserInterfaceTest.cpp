@@ -1,17 +1,22 @@
 #include "graphics/UserInterface.h"
 
 #include "actions/Action.h"
+#include "agents/ActorInfo.h"
+#include "agents/ActorKnowledge.h"
 #include "agents/MouseAgent.h"
 #include "entities/Actor.h"
 #include "graphics/Graphics.h"
+#include "graphics/Screen.h"
 #include "graphics/TestWindow.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
 #include "main/Input.h"
+#include "support/TempDirectory.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -45,6 +50,14 @@ Vector4d frame(UserInterface& ui, Graphics& g) {
     ui.update(std::vector<Actor*>());
     return Vector4d(g.transformXToWorldCoordinate(0), g.transformYToWorldCoordinate(0),
                     g.getZoomFactor());
+}
+
+/// A user interface whose fonts open: made in a directory that holds fonts/Vera.ttf.
+std::unique_ptr<UserInterface> withFonts(Graphics& g) {
+    TempDirectory dir(true);
+    std::filesystem::create_directory("fonts");
+    std::filesystem::create_symlink(FRAYMARK_FONT, "fonts/Vera.ttf");
+    return std::unique_ptr<UserInterface>(new UserInterface(&g));
 }
 
 void push(const SDL_Event& event) {
@@ -190,4 +203,85 @@ TEST(Input, QuitStopsThePollAndLaterEventsWait) {
     EXPECT_EQ(viewers.actors[0]->getLongDestination(), Vector4d(20, 0));
     EXPECT_EQ(viewers.decision(0), -1);
     EXPECT_EQ(frame(ui, g), Vector4d(10, -20, 4));
+}
+
+TEST(UserInterface, HeadUpDisplayTexts) {
+    EXPECT_EQ(UserInterface::statusLine(100, 0, Enumerations::Chaingun, 50),
+              "Health: 100Armour: 0 Weapon: Machinegun Ammo: 50");
+    EXPECT_EQ(UserInterface::statusLine(-3, 75, Enumerations::RocketLuncher, 0),
+              "Health: -3Armour: 75 Weapon: RocketLuncher Ammo: 0");
+    EXPECT_EQ(UserInterface::statusLine(1, 2, 9, 3), "Health: 1Armour: 2 Weapon:  Ammo: 3");
+
+    const bool loaded[] = {true, false, false, false};
+    const int ammo[] = {49, 3, 5, 4};
+    EXPECT_EQ(UserInterface::weaponLine(loaded, ammo),
+              "Machinegun [:] 49 Railgun [ ] 3 RocketLuncher [ ] 5 Shotgun [ ] 4 ");
+
+    ActorInfo seen;
+    seen.setHealth(80);
+    seen.setArmour(10);
+    const std::pair<int, const char*> shortNames[] = {{0, "MG"}, {1, "RG"}, {2, "RL"},
+                                                      {3, "SG"}, {4, "?"},  {-1, "?"}};
+    for (const auto& weapon : shortNames) {
+        seen.setWeaponType(static_cast<Enumerations::WeaponType>(weapon.first));
+        EXPECT_EQ(UserInterface::seenActorLine(seen), std::string("H:80 A:10 W:") + weapon.second);
+    }
+
+    const struct {
+        int health;
+        int maxHealth;
+        const char* text;
+    } percentages[] = {
+        {100, 100, "100%"}, {75, 100, "75%"}, {1, 3, "33.3%"}, {2, 3, "66.6%"},
+        {0, 100, ""},       {-5, 100, ""},    {50, 0, ""},     {50, -100, ""},
+    };
+    for (const auto& c : percentages)
+        EXPECT_EQ(UserInterface::healthPercentage(c.health, c.maxHealth), c.text)
+            << c.health << " of " << c.maxHealth;
+}
+
+TEST(UserInterface, DrawsTheSteeredActorAndWhomItSees) {
+    Graphics& g = testWindow();
+    GameFactory::getInstance().createEmptyGame();
+    MouseAgent agents[3];
+    const struct {
+        double x, y;
+        unsigned int team;
+    } placed[] = {{50, 50, 1}, {80, 50, 1}, {50, 100, 2}};
+    Actor* actors[3];
+    for (int i = 0; i < 3; ++i) {
+        actors[i] = new Actor(&agents[i], placed[i].team, Vector4d(placed[i].x, placed[i].y));
+        actors[i]->setName(std::string("name") + static_cast<char>('a' + i));
+        GameFactory::getInstance().addActorForTest(actors[i]);
+    }
+    std::unique_ptr<UserInterface> ui = withFonts(g);
+    g.setOOPoint(0, 0, 4);
+    const std::uint32_t white = 0xFFFFFFFF, green = 0x00FF00FF, red = 0xFF0000FF;
+
+    // Registered, but its actor has not acted yet: only the time is shown.
+    ui->registerAgent(&agents[0]);
+    screen::clear(g);
+    ui->update(GameFactory::getInstance().getCurrentGame()->getActors());
+    ui->showTime(42);
+    EXPECT_EQ(screen::count(g, 0, 0, 800, 600, white), 0);
+    EXPECT_GT(screen::count(g, 350, 0, 450, 14, red), 20);
+    EXPECT_EQ(screen::count(g, 0, 0, 350, 600, red), 0);
+
+    agents[0].start(actors[0]->getActorKnowledge(), 0);
+    actors[0]->getActorKnowledge()->updateSpotting();
+    screen::clear(g);
+    ui->update(GameFactory::getInstance().getCurrentGame()->getActors());
+    EXPECT_GT(screen::count(g, 1, 0, 340, 14, white), 50);    // the status line
+    EXPECT_GT(screen::count(g, 1, 587, 500, 600, white), 50); // the weapon line
+    EXPECT_EQ(screen::count(g, 0, 14, 800, 587, white), 0);
+    // The friend at window (320, 200) in green, the foe at (200, 400) in red, two lines each.
+    EXPECT_GT(screen::count(g, 320, 200, 420, 212, green), 5);
+    EXPECT_GT(screen::count(g, 320, 212, 420, 226, green), 20);
+    EXPECT_GT(screen::count(g, 200, 400, 300, 412, red), 5);
+    EXPECT_GT(screen::count(g, 200, 412, 300, 426, red), 20);
+    EXPECT_EQ(screen::count(g, 0, 0, 800, 600, green), screen::count(g, 320, 200, 420, 226, green));
+    EXPECT_EQ(screen::count(g, 0, 0, 800, 600, red), screen::count(g, 200, 400, 300, 426, red));
+
+    ui.reset();
+    GameFactory::getInstance().createEmptyGame();
 }

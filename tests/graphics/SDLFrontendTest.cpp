@@ -1,0 +1,228 @@
+#include "graphics/SDLFrontend.h"
+
+#include "agents/MouseAgent.h"
+#include "entities/Actor.h"
+#include "entities/CustomShell.h"
+#include "entities/HealthPack.h"
+#include "entities/Wall.h"
+#include "graphics/Screen.h"
+#include "graphics/TestWindow.h"
+#include "main/Game.h"
+#include "main/GameFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+const std::uint32_t kBody = 0xDDDDDDFF;
+const std::uint32_t kGreen = 0x00FF00FF;
+const std::uint32_t kOrange = 0xFF8850FF;
+const std::uint32_t kRed = 0xFF0000FF;
+const std::uint32_t kWhite = 0xFFFFFFFF;
+const std::uint32_t kBlack = 0x000000FF;
+
+/// A fresh empty game drawn at 4 pixels per world unit on a cleared screen.
+struct Scene {
+    Graphics& g = testWindow();
+    Game* game = GameFactory::getInstance().createEmptyGame();
+    SDLFrontend frontend{&g};
+    std::vector<std::unique_ptr<MouseAgent>> agents;
+
+    Scene() {
+        g.setOOPoint(0, 0, 4);
+        screen::clear(g);
+    }
+    /// The actors go before their agents.
+    ~Scene() { GameFactory::getInstance().createEmptyGame(); }
+
+    Actor* actor(double x, double y, int health = 100) {
+        agents.emplace_back(new MouseAgent());
+        Actor* a = new Actor(agents.back().get(), 1, Vector4d(x, y));
+        a->setHealth(health);
+        GameFactory::getInstance().addActorForTest(a);
+        return a;
+    }
+    template <class T> T* add(T* entity) {
+        GameFactory::getInstance().addObject(entity);
+        return entity;
+    }
+    void draw() { frontend.run(game); }
+    /// The pixel of a world point.
+    bool is(double x, double y, std::uint32_t rgba) {
+        return screen::is(g, static_cast<int>(x * 4), static_cast<int>(y * 4), rgba);
+    }
+};
+} // namespace
+
+TEST(SDLFrontend, DirectionPostfixes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        Vector4d direction;
+        const char* postfix;
+    } cases[] = {
+        {Vector4d(0, -1), "n"},
+        {Vector4d(-1, -1), "nw"},
+        {Vector4d(-1, 0), "w"},
+        {Vector4d(-1, 1), "sw"},
+        {Vector4d(0, 1), "s"},
+        {Vector4d(1, 1), "se"},
+        {Vector4d(1, 0), "e"},
+        {Vector4d(1, -1), "ne"},
+        {Vector4d(0.9, 0.1), "e"},
+        {Vector4d(0, 0), "n"},
+        {Vector4d(0, 0, 5), "n"},
+        {Vector4d(3, 0, 0, 9), "e"},
+        {Vector4d(nan, 0), "error"},
+        {Vector4d(nan, nan), "error"},
+        // 20 degrees either side of north stay north; 25 degrees go to the diagonal.
+        {Vector4d(std::sin(0.349), -std::cos(0.349)), "n"},
+        {Vector4d(-std::sin(0.436), -std::cos(0.436)), "nw"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SDLFrontend::getDirectionPostfix(c.direction), c.postfix)
+            << c.direction.val[0] << ", " << c.direction.val[1];
+}
+
+TEST(SDLFrontend, FrameNumbers) {
+    // From game time 100 on, for an action begun at 100 with 4 images.
+    const int looping[] = {0, 0, 1, 1, 2, 2, 3, 3, 0, 0, 1};
+    const int once[] = {0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 3};
+    for (int t = 0; t < 11; ++t) {
+        EXPECT_EQ(SDLFrontend::frameNumber(100 + t, 100, true, 4), looping[t]) << t;
+        EXPECT_EQ(SDLFrontend::frameNumber(100 + t, 100, false, 4), once[t]) << t;
+    }
+    EXPECT_EQ(SDLFrontend::frameNumber(100000, 100, false, 4), 3);
+    EXPECT_EQ(SDLFrontend::frameNumber(100 + (GameTime(1) << 33), 100, false, 4), 3);
+    for (bool repeatable : {true, false}) {
+        EXPECT_EQ(SDLFrontend::frameNumber(107, 100, repeatable, -1), -1);
+        EXPECT_EQ(SDLFrontend::frameNumber(107, 100, repeatable, 0), 0);
+    }
+}
+
+TEST(SDLFrontend, HealthBarWidthAndColour) {
+    const struct {
+        int health;
+        int width;
+        std::uint32_t color;
+    } cases[] = {
+        {100, 10, kGreen}, {55, 5, kGreen}, {50, 5, kGreen}, {49, 4, kOrange},  {20, 2, kOrange},
+        {19, 1, kRed},     {5, 0, kRed},    {-30, -3, kRed}, {150, 15, kGreen},
+    };
+    for (const auto& c : cases) {
+        SDLFrontend::HealthBar bar = SDLFrontend::healthBar(c.health, 100, 10);
+        EXPECT_TRUE(bar.drawn);
+        EXPECT_EQ(bar.width, c.width) << c.health;
+        EXPECT_EQ(bar.color, c.color) << c.health;
+    }
+    EXPECT_FALSE(SDLFrontend::healthBar(50, 0, 10).drawn);
+    EXPECT_FALSE(SDLFrontend::healthBar(50, -100, 10).drawn);
+    // A huge ratio is clamped, never an undefined conversion.
+    EXPECT_EQ(SDLFrontend::healthBar(2000000000, 1, 10).width, 2147483647);
+}
+
+TEST(SDLFrontend, ActorHasBarAndBody) {
+    Scene scene;
+    scene.actor(50, 50);      // bar (45..55, 33..35), body (47.5..52.5)
+    scene.actor(100, 50, 40); // bar 4 of 10 units wide, orange
+    scene.draw();
+    EXPECT_TRUE(scene.is(50, 50, kBody));
+    EXPECT_TRUE(scene.is(47.75, 52.25, kBody));
+    EXPECT_TRUE(scene.is(46, 53, kBlack));
+    EXPECT_TRUE(scene.is(45.25, 34, kGreen));
+    EXPECT_TRUE(scene.is(54.75, 34, kGreen));
+    EXPECT_TRUE(scene.is(56, 34, kBlack));
+    EXPECT_TRUE(scene.is(50, 36, kBlack));
+    EXPECT_TRUE(scene.is(96, 34, kOrange));
+    EXPECT_TRUE(scene.is(99.5, 34, kBlack));
+}
+
+TEST(SDLFrontend, PacksShowTheirBoxOnlyWhileActive) {
+    Scene scene;
+    Trigger* active = scene.add(new HealthPack(50, 30, 0, 25));
+    Trigger* taken = scene.add(new HealthPack(100, 30, 1, 25));
+    Actor* picker = scene.actor(100, 30, 10);
+    scene.game->updateWorld();
+    ASSERT_TRUE(active->isActive());
+    ASSERT_FALSE(taken->isActive());
+    picker->setPosition(Vector4d(150, 150));
+    scene.draw();
+
+    // Ring radius: sqrt(12.5) * 1.5 * 4 = 21.2 pixels.
+    for (int x : {200, 400}) {
+        EXPECT_TRUE(screen::is(scene.g, x + 21, 120, kWhite)) << x;
+        EXPECT_TRUE(screen::is(scene.g, x, 120 - 21, kWhite)) << x;
+        EXPECT_TRUE(screen::is(scene.g, x + 15, 120, kBlack)) << x;
+    }
+    EXPECT_TRUE(scene.is(50, 30, kWhite));
+    EXPECT_TRUE(scene.is(100, 30, kBlack));
+}
+
+TEST(SDLFrontend, ShellTracerAndBlast) {
+    Scene scene;
+    Actor* shooter = scene.actor(20, 80);
+    Actor* rocketeer = scene.actor(60, 80);
+    scene.add(new CustomShell(shooter, Vector4d(100, 80), false, 0, 50, 300, 0, 0, kRed));
+    scene.game->updateWorld(); // the tracer runs from (20, 80) to (30, 80)
+    GameTime now = scene.game->getGameTime();
+    CustomShell* blast =
+        scene.add(new CustomShell(rocketeer, Vector4d(100, 80), false, now, 1, 300, 0, 4, kOrange));
+    scene.draw();
+
+    EXPECT_TRUE(scene.is(26, 80, kRed));
+    EXPECT_TRUE(scene.is(30, 80, kRed));
+    EXPECT_TRUE(scene.is(31, 80, kBlack));
+    // The blast of radius 4 units around (60, 80), in its last frame only.
+    EXPECT_TRUE(scene.is(64, 80, kOrange));
+    EXPECT_TRUE(scene.is(60, 76, kOrange));
+    EXPECT_TRUE(scene.is(63, 80, kBlack));
+
+    // One frame earlier the same shell would be a tracer: a point at its position.
+    screen::clear(scene.g);
+    std::vector<Entity*>& objects = scene.game->getObjects();
+    objects.erase(std::find(objects.begin(), objects.end(), blast));
+    delete blast;
+    scene.add(new CustomShell(rocketeer, Vector4d(100, 80), false, now, 2, 300, 0, 4, kOrange));
+    scene.draw();
+    EXPECT_TRUE(scene.is(64, 80, kBlack));
+}
+
+TEST(SDLFrontend, EqualXIsOrderedByY) {
+    for (bool actorBelow : {true, false}) {
+        Scene scene;
+        // Entered in the opposite order of drawing.
+        double actorY = actorBelow ? 52 : 50;
+        double packY = actorBelow ? 50 : 52;
+        scene.actor(50, actorY);
+        scene.add(new HealthPack(50, packY, 0, 25));
+        std::reverse(scene.game->getObjects().begin(), scene.game->getObjects().end());
+        scene.draw();
+        // Where the body box and the pack's box overlap, the later (greater y) one shows.
+        EXPECT_TRUE(scene.is(50, 51, actorBelow ? kBody : kWhite)) << actorBelow;
+        std::vector<Entity*>& objects = scene.game->getObjects();
+        EXPECT_TRUE(std::is_sorted(objects.begin(), objects.end(), SDLFrontend::lower));
+    }
+}
+
+TEST(SDLFrontend, FarOffCoordinatesDrawWithoutUndefinedConversions) {
+    Scene scene;
+    // Beyond the int range once in pixels; the low 16 bits of the clamped value are drawn.
+    scene.add(new Wall(Vector4d(0, 0), Vector4d(3e9, 0)));
+    scene.add(new Wall(Vector4d(-1e300, 5), Vector4d(1e300, 5)));
+    scene.actor(2e9, 10);
+    scene.actor(-2e9, 1e18);
+    scene.add(new HealthPack(1e308, -1e308, 0, 25));
+    scene.draw();
+    // The wall's far end, 1.2e10 pixels out, is clamped to 0x7FFFFFFF: drawn at x = -1.
+    EXPECT_EQ(Graphics::truncate(3e9 * 4), 2147483647);
+    EXPECT_EQ(scene.g.pixelX(3e9), -1);
+    EXPECT_EQ(Graphics::truncate(-1e300), -2147483647 - 1);
+    EXPECT_EQ(Graphics::truncate(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Graphics::toPixel(65536 + 17.9), 17);
+    EXPECT_EQ(Graphics::toPixel(-1.5), -1);
+    EXPECT_EQ(Graphics::toPixel(40000), 40000 - 65536);
+}
