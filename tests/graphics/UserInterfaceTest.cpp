@@ -221,7 +221,7 @@ TEST(UserInterface, HeadUpDisplayTexts) {
     seen.setHealth(80);
     seen.setArmour(10);
     const std::pair<int, const char*> shortNames[] = {{0, "MG"}, {1, "RG"}, {2, "RL"},
-                                                      {3, "SG"}, {4, "?"},  {-1, "?"}};
+                                                      {3, "SG"}, {4, "?"},  {7, "?"}};
     for (const auto& weapon : shortNames) {
         seen.setWeaponType(static_cast<Enumerations::WeaponType>(weapon.first));
         EXPECT_EQ(UserInterface::seenActorLine(seen), std::string("H:80 A:10 W:") + weapon.second);
