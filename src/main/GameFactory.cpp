@@ -7,6 +7,7 @@
 #include "entities/ArmourPack.h"
 #include "entities/Entity.h"
 #include "entities/HealthPack.h"
+#include "entities/Trigger.h"
 #include "entities/Wall.h"
 #include "entities/WeaponPack.h"
 #include "main/AbstractUserInterface.h"
@@ -76,45 +77,58 @@ Game* GameFactory::createEmptyGame() {
     return game.get();
 }
 
-void GameFactory::createMap() {
-    const std::string fileName = Configuration::getInstance().getString("map.filename");
-    const std::string where = "map file \"" + fileName + "\": ";
-    std::ifstream file(fileName.c_str());
-    if (!file.is_open())
-        throw std::runtime_error(where + "cannot be opened: " + std::strerror(errno));
-    // A directory opens but cannot be read: say so rather than call it empty.
-    if (file.peek() == std::ifstream::traits_type::eof() && file.bad())
-        throw std::runtime_error(where + "cannot be read: " + std::strerror(errno));
-    TokenReader tokens(file);
+namespace {
 
-    auto fail = [&](const std::string& what) {
-        throw std::runtime_error(where + "line " + std::to_string(tokens.getLine()) + ": " + what);
+/// The object records' types; 1, 2, 3 and any other number carry no fields.
+enum MapObjectType {
+    WallRecord = 0,
+    HealthPackRecord = 4,
+    SpawnPointRecord = 5,
+    RailgunPackRecord = 6,
+    RocketPackRecord = 7,
+    ShotgunPackRecord = 8,
+    ChaingunPackRecord = 9,
+    ArmourPackRecord = 10,
+};
+
+/// Types 6 to 9, in this order.
+const struct {
+    const char* record;
+    Enumerations::WeaponType weapon;
+} weaponPacks[] = {
+    {"railgun pack record", Enumerations::Railgun},
+    {"rocket pack record", Enumerations::RocketLuncher},
+    {"shotgun pack record", Enumerations::Shotgun},
+    {"chaingun pack record", Enumerations::Chaingun},
+};
+
+std::string number(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+} // namespace
+
+/// Reads the map file record by record; a token that does not fit ends the reading with one
+/// message naming the file, the line, the record and what was expected.
+class GameFactory::MapFile {
+public:
+    MapFile(std::istream& in, std::string where) : tokens(in), where(std::move(where)) {}
+
+    struct Arc {
+        int from;
+        int to;
+        double cost;
     };
-    // Called after a failed read: tells a record cut short from a token that does not fit.
-    auto failRead = [&](const std::string& record, const std::string& expected) {
-        if (tokens.atEndOfInput())
-            fail(record + " is cut short by the end of the file");
-        std::string found = tokens.describeNext();
-        fail(record + ": expected " + expected + ", found " + found);
+    /// Where a pack or a spawn point stands, and the pack's index.
+    struct Placement {
+        double x = 0.0;
+        double y = 0.0;
+        int index = 0;
     };
-    auto skipWord = [&](const std::string& record) {
-        std::string word;
-        if (!tokens.readWord(word))
-            failRead(record, "a word");
-    };
-    auto readInt = [&](const std::string& record, const std::string& field) {
-        int value = 0;
-        if (!tokens.readInt(value))
-            failRead(record, field + " (an integer)");
-        return value;
-    };
-    auto readDouble = [&](const std::string& record, const std::string& field) {
-        double value = 0.0;
-        if (!tokens.readDouble(value))
-            failRead(record, field + " (a number)");
-        return value;
-    };
-    auto readCount = [&](const std::string& name) {
+
+    int readCount(const std::string& name) {
         int count = 0;
         if (!tokens.readInt(count)) {
             if (tokens.atEndOfInput())
@@ -125,17 +139,10 @@ void GameFactory::createMap() {
         if (count < 0)
             fail("the " + name + " " + std::to_string(count) + " is negative");
         return count;
-    };
-    auto number = [](double value) {
-        std::ostringstream text;
-        text << value;
-        return text.str();
-    };
+    }
 
-    int nodeCount = readCount("node count");
-    Navigation* navigation = new Navigation(nodeCount);
-    game->navigation.reset(navigation);
-    for (int k = 0; k < nodeCount; ++k) {
+    /// Node record k: word, index, word, x, word, y.
+    NavigationNode readNode(int k) {
         const std::string record = "node record " + std::to_string(k);
         skipWord(record);
         int indexNr = readInt(record, "its index");
@@ -147,11 +154,101 @@ void GameFactory::createMap() {
         double x = readDouble(record, "x");
         skipWord(record);
         double y = readDouble(record, "y");
-        navigation->nodes.push_back(NavigationNode(x, y, indexNr));
+        return NavigationNode(x, y, indexNr);
     }
 
-    int arcCount = readCount("arc count");
-    auto checkNode = [&](int arc, int node, const char* verb) {
+    /// Arc record j: word, index1, word, index2, word, cost, then two ignored word-int pairs.
+    Arc readArc(int j, int nodeCount) {
+        const std::string record = "arc record " + std::to_string(j);
+        Arc arc;
+        skipWord(record);
+        arc.from = readInt(record, "index1");
+        checkNode(j, arc.from, nodeCount, "leaves");
+        skipWord(record);
+        arc.to = readInt(record, "index2");
+        checkNode(j, arc.to, nodeCount, "leads to");
+        skipWord(record);
+        arc.cost = readDouble(record, "the cost");
+        for (int ignored = 0; ignored < 2; ++ignored) {
+            skipWord(record);
+            readInt(record, "an integer");
+        }
+        return arc;
+    }
+
+    /// Width, then height; the view's zoom divides by both.
+    std::pair<double, double> readSize() {
+        double width = readDouble("the map size", "the width");
+        if (!(width > 0))
+            fail("the map width " + number(width) + " is not greater than zero");
+        double height = readDouble("the map size", "the height");
+        if (!(height > 0))
+            fail("the map height " + number(height) + " is not greater than zero");
+        return std::make_pair(width, height);
+    }
+
+    /// False, quietly, at the end of the file or at a token that is no integer.
+    bool readType(int& type) { return tokens.readInt(type); }
+
+    /// x1, y1, x2, y2, then two ignored numbers.
+    Wall* readWall() {
+        const std::string record = "wall record";
+        double x1 = readDouble(record, "x1");
+        double y1 = readDouble(record, "y1");
+        double x2 = readDouble(record, "x2");
+        double y2 = readDouble(record, "y2");
+        readDouble(record, "dim0");
+        readDouble(record, "dim1");
+        return new Wall(Vector4d(x1, y1, 0, 0), Vector4d(x2, y2, 0, 0));
+    }
+
+    /// An ignored int, x, y, `ignored` more ignored ints, then the index when `indexed`.
+    Placement readPlacement(const std::string& record, int ignored, bool indexed) {
+        Placement placement;
+        readInt(record, "an integer");
+        placement.x = readDouble(record, "x");
+        placement.y = readDouble(record, "y");
+        for (int i = 0; i < ignored; ++i)
+            readInt(record, "an integer");
+        if (indexed)
+            placement.index = readInt(record, "its index");
+        return placement;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) {
+        throw std::runtime_error(where + "line " + std::to_string(tokens.getLine()) + ": " + what);
+    }
+
+    /// Called after a failed read: tells a record cut short from a token that does not fit.
+    [[noreturn]] void failRead(const std::string& record, const std::string& expected) {
+        if (tokens.atEndOfInput())
+            fail(record + " is cut short by the end of the file");
+        std::string found = tokens.describeNext();
+        fail(record + ": expected " + expected + ", found " + found);
+    }
+
+    void skipWord(const std::string& record) {
+        std::string word;
+        if (!tokens.readWord(word))
+            failRead(record, "a word");
+    }
+
+    int readInt(const std::string& record, const std::string& field) {
+        int value = 0;
+        if (!tokens.readInt(value))
+            failRead(record, field + " (an integer)");
+        return value;
+    }
+
+    double readDouble(const std::string& record, const std::string& field) {
+        double value = 0.0;
+        if (!tokens.readDouble(value))
+            failRead(record, field + " (a number)");
+        return value;
+    }
+
+    void checkNode(int arc, int node, int nodeCount, const char* verb) {
         if (node >= 0 && node < nodeCount)
             return;
         std::string what =
@@ -159,105 +256,82 @@ void GameFactory::createMap() {
         if (node < 0)
             fail(what + ", which is not a node position");
         fail(what + ", but there are only " + std::to_string(nodeCount) + " nodes");
-    };
+    }
+
+    TokenReader tokens;
+    const std::string where; ///< "map file \"<name>\": "
+};
+
+void GameFactory::createMap() {
+    const std::string fileName = Configuration::getInstance().getString("map.filename");
+    const std::string where = "map file \"" + fileName + "\": ";
+    std::ifstream file(fileName.c_str());
+    if (!file.is_open())
+        throw std::runtime_error(where + "cannot be opened: " + std::strerror(errno));
+    // A directory opens but cannot be read: say so rather than call it empty.
+    if (file.peek() == std::ifstream::traits_type::eof() && file.bad())
+        throw std::runtime_error(where + "cannot be read: " + std::strerror(errno));
+    MapFile map(file, where);
+
+    int nodeCount = map.readCount("node count");
+    Navigation* navigation = new Navigation(nodeCount);
+    game->navigation.reset(navigation);
+    for (int k = 0; k < nodeCount; ++k)
+        navigation->nodes.push_back(map.readNode(k));
+
+    int arcCount = map.readCount("arc count");
     for (int j = 0; j < arcCount; ++j) {
-        const std::string record = "arc record " + std::to_string(j);
-        skipWord(record);
-        int index1 = readInt(record, "index1");
-        checkNode(j, index1, "leaves");
-        skipWord(record);
-        int index2 = readInt(record, "index2");
-        checkNode(j, index2, "leads to");
-        skipWord(record);
-        double cost = readDouble(record, "the cost");
-        skipWord(record);
-        readInt(record, "an integer");
-        skipWord(record);
-        readInt(record, "an integer");
-        navigation->nodes[index1].arcs.push_back(std::make_pair(index2, cost));
+        MapFile::Arc arc = map.readArc(j, nodeCount);
+        navigation->nodes[arc.from].arcs.push_back(std::make_pair(arc.to, arc.cost));
     }
 
-    // The view's zoom divides by the map size.
-    double width = readDouble("the map size", "the width");
-    if (!(width > 0))
-        fail("the map width " + number(width) + " is not greater than zero");
-    double height = readDouble("the map size", "the height");
-    if (!(height > 0))
-        fail("the map height " + number(height) + " is not greater than zero");
-    game->width = width;
-    game->height = height;
+    std::pair<double, double> size = map.readSize();
+    game->width = size.first;
+    game->height = size.second;
 
-    auto addPack = [&](Trigger* pack) {
-        navigation->triggers.push_back(pack);
-        addObject(pack);
-    };
     int type = 0;
-    // A type that cannot be read (end of file, or no integer) ends the records quietly.
-    while (tokens.readInt(type)) {
-        switch (type) {
-        case 0: {
-            const std::string record = "wall record";
-            double x1 = readDouble(record, "x1");
-            double y1 = readDouble(record, "y1");
-            double x2 = readDouble(record, "x2");
-            double y2 = readDouble(record, "y2");
-            readDouble(record, "dim0");
-            readDouble(record, "dim1");
-            addObject(new Wall(Vector4d(x1, y1, 0, 0), Vector4d(x2, y2, 0, 0)));
-            break;
-        }
-        case 4: {
-            const std::string record = "health pack record";
-            readInt(record, "an integer");
-            double x = readDouble(record, "x");
-            double y = readDouble(record, "y");
-            readInt(record, "an integer");
-            readInt(record, "an integer");
-            int index = readInt(record, "its index");
-            addPack(new HealthPack(x, y, index, 25));
-            break;
-        }
-        case 5: {
-            const std::string record = "spawn point record";
-            readInt(record, "an integer");
-            double x = readDouble(record, "x");
-            double y = readDouble(record, "y");
-            readInt(record, "an integer");
-            readInt(record, "an integer");
-            navigation->spawns.push_back(Vector4d(x, y, 0, 0));
-            break;
-        }
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 10: {
-            static const char* const names[] = {"railgun pack record", "rocket pack record",
-                                                "shotgun pack record", "chaingun pack record",
-                                                "armour pack record"};
-            const std::string record = names[type - 6];
-            readInt(record, "an integer");
-            double x = readDouble(record, "x");
-            double y = readDouble(record, "y");
-            readInt(record, "an integer");
-            int index = readInt(record, "its index");
-            if (type == 6)
-                addPack(new WeaponPack(x, y, Enumerations::Railgun, index));
-            else if (type == 7)
-                addPack(new WeaponPack(x, y, Enumerations::RocketLuncher, index));
-            else if (type == 8)
-                addPack(new WeaponPack(x, y, Enumerations::Shotgun, index));
-            else if (type == 9)
-                addPack(new WeaponPack(x, y, Enumerations::Chaingun, index));
-            else
-                addPack(new ArmourPack(x, y, index, 50));
-            break;
-        }
-        default:
-            // Types 1, 2, 3 and any other number carry no fields.
-            break;
-        }
+    while (map.readType(type))
+        createObject(map, type, *navigation);
+}
+
+void GameFactory::createObject(MapFile& map, int type, Navigation& navigation) {
+    switch (type) {
+    case WallRecord:
+        addObject(map.readWall());
+        break;
+    case HealthPackRecord: {
+        MapFile::Placement at = map.readPlacement("health pack record", 2, true);
+        addPack(navigation, new HealthPack(at.x, at.y, at.index, 25));
+        break;
     }
+    case SpawnPointRecord: {
+        MapFile::Placement at = map.readPlacement("spawn point record", 2, false);
+        navigation.spawns.push_back(Vector4d(at.x, at.y, 0, 0));
+        break;
+    }
+    case RailgunPackRecord:
+    case RocketPackRecord:
+    case ShotgunPackRecord:
+    case ChaingunPackRecord: {
+        const auto& kind = weaponPacks[type - RailgunPackRecord];
+        MapFile::Placement at = map.readPlacement(kind.record, 1, true);
+        addPack(navigation, new WeaponPack(at.x, at.y, kind.weapon, at.index));
+        break;
+    }
+    case ArmourPackRecord: {
+        MapFile::Placement at = map.readPlacement("armour pack record", 1, true);
+        addPack(navigation, new ArmourPack(at.x, at.y, at.index, 50));
+        break;
+    }
+    default:
+        // Types 1, 2, 3 and any other number carry no fields.
+        break;
+    }
+}
+
+void GameFactory::addPack(Navigation& navigation, Trigger* pack) {
+    navigation.triggers.push_back(pack);
+    addObject(pack);
 }
 
 void GameFactory::createActors(AbstractUserInterface* ui) {

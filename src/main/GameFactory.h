@@ -9,6 +9,8 @@ class AbstractUserInterface;
 class Actor;
 class Entity;
 class Game;
+class Navigation;
+class Trigger;
 
 /// Builds the one battle from the map file and the actors file and is the way to it.
 class GameFactory {
@@ -34,7 +36,14 @@ private:
     GameFactory(const GameFactory&) = delete;
     GameFactory& operator=(const GameFactory&) = delete;
 
+    /// The map file's reader, defined with createMap.
+    class MapFile;
+
     void createMap();
+    /// Reads the fields of one object record of the given type and adds what it describes.
+    void createObject(MapFile& map, int type, Navigation& navigation);
+    /// Lists the pack among the graph's triggers and adds it to the world.
+    void addPack(Navigation& navigation, Trigger* pack);
     void createActors(AbstractUserInterface* ui);
     void addActor(Actor* actor);
 
