@@ -2,22 +2,19 @@
 
 #include <cctype>
 
-TokenReader::TokenReader(std::istream& in) : in(in), line(1), tokenLine(1), atEnd(false) {}
+TokenReader::TokenReader(std::istream& in) : in(in), line(1), tokenLine(1) {}
 
 bool TokenReader::skipSpace() {
     for (;;) {
         int c = in.peek();
-        if (c == std::char_traits<char>::eof()) {
-            atEnd = true;
+        if (c == std::char_traits<char>::eof())
             return false;
-        }
         if (!std::isspace(static_cast<unsigned char>(c)))
             break;
         if (c == '\n')
             ++line;
         in.get();
     }
-    atEnd = false;
     tokenLine = line;
     return true;
 }

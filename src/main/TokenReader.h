@@ -32,7 +32,6 @@ private:
     std::istream& in; ///< not owned
     int line;
     int tokenLine;
-    bool atEnd;
 };
 
 #endif
