@@ -8,6 +8,7 @@
 #include "main/Game.h"
 #include "main/GameFactory.h"
 #include "main/Input.h"
+#include "main/StopSignal.h"
 
 #include <SDL.h>
 
@@ -35,10 +36,13 @@ static void keepFramerate() {
 }
 
 static int runBattle(int argc, char* argv[]) {
+    // Ours before SDL starts, so that it does not turn the signals into window quit events.
+    StopSignal::install();
     Configuration::getInstance().addOptions(argc, argv);
     Configuration::getInstance().addOptions(Configuration::getInstance().getString("config-file"));
 
     Graphics graphics;
+    StopSignal::install();
     Input input;
     UserInterface ui(&graphics);
     input.setUserInterface(&ui);
@@ -51,7 +55,7 @@ static int runBattle(int argc, char* argv[]) {
     game->startGame();
 
     int countdown = 20;
-    while (countdown > 0 || done) {
+    while ((countdown > 0 || done) && StopSignal::received() == 0) {
         keepFramerate();
         game->updateWorld();
         game->runFrontends();
@@ -64,6 +68,11 @@ static int runBattle(int argc, char* argv[]) {
             countdown--;
     }
 
+    // Stopped from outside: the battle has no result.
+    if (StopSignal::received() != 0) {
+        StopSignal::report();
+        return StopSignal::statusFor(StopSignal::received());
+    }
     game->endGame();
     game->printResults();
     std::cerr << "Exit ok .\n";

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -48,6 +49,18 @@ Enumerations::WeaponType checkedWeapon(double value, const char* where) {
         checkedIndex(value, Enumerations::WeaponSize, where, "weapon"));
 }
 
+/// A point or direction from a script; one that is not finite would reach the world's positions.
+const Vector4d& checkedVector(const Vector4d& v, const char* where) {
+    for (double component : v.val)
+        if (!std::isfinite(component)) {
+            std::ostringstream message;
+            message << where << ": the vector (" << v.val[0] << ", " << v.val[1] << ", " << v.val[2]
+                    << ", " << v.val[3] << ") is not finite";
+            throw std::invalid_argument(message.str());
+        }
+    return v;
+}
+
 // Vector4d
 
 double vectorValue(const Vector4d& v, double i) {
@@ -71,11 +84,11 @@ void agentSelectWeapon(LuaAgent& agent, double weapon) {
 }
 
 void agentMoveDirection(LuaAgent& agent, const Vector4d& direction) {
-    agent.moveDirection(direction);
+    agent.moveDirection(checkedVector(direction, "LuaAgent:moveDirection"));
 }
 
 void agentMoveTo(LuaAgent& agent, const Vector4d& target) {
-    agent.moveTo(target);
+    agent.moveTo(checkedVector(target, "LuaAgent:moveTo"));
 }
 
 void agentReload(LuaAgent& agent) {
@@ -83,15 +96,16 @@ void agentReload(LuaAgent& agent) {
 }
 
 void agentRotate(LuaAgent& agent, const Vector4d& direction) {
-    agent.rotate(direction);
+    agent.rotate(checkedVector(direction, "LuaAgent:rotate"));
 }
 
 void agentShootAt(LuaAgent& agent, const ActorInfo& enemy) {
+    checkedVector(enemy.getPosition(), "LuaAgent:shootAt");
     agent.shootAt(enemy);
 }
 
 void agentShootAtPoint(LuaAgent& agent, const Vector4d& point) {
-    agent.shootAtPoint(point);
+    agent.shootAtPoint(checkedVector(point, "LuaAgent:shootAtPoint"));
 }
 
 void agentWait(LuaAgent& agent) {
@@ -187,6 +201,17 @@ ActorInfo infoListAt(const std::vector<ActorInfo>& list, double index) {
     return list[checkedIndex(index, static_cast<int>(list.size()), "vectorOfActorInfo:at")];
 }
 
+/// os.exit as Lua's, but it never closes the state: the game closes every team's state when
+/// the process exits, and a state closed here as well would be closed twice.
+int exitLeavingTheState(lua_State* pL) {
+    int status = EXIT_SUCCESS;
+    if (lua_isboolean(pL, 1))
+        status = lua_toboolean(pL, 1) ? EXIT_SUCCESS : EXIT_FAILURE;
+    else
+        status = luaL_optint(pL, 1, EXIT_SUCCESS);
+    std::exit(status);
+}
+
 /// Message of a failed load: the error value, or what kind of value it was.
 std::string errorText(lua_State* pL) {
     if (lua_isstring(pL, -1))
@@ -254,6 +279,10 @@ lua_State* LuaAgent::createLuaEnv() {
     if (pL == nullptr)
         throw std::bad_alloc();
     luaL_openlibs(pL);
+    lua_getglobal(pL, "os");
+    lua_pushcfunction(pL, exitLeavingTheState);
+    lua_setfield(pL, -2, "exit");
+    lua_pop(pL, 1);
     luabind::open(pL);
 
     using namespace luabind;

@@ -1,11 +1,33 @@
 #include "main/Configuration.h"
 
 #include <cassert>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace po = boost::program_options;
+
+namespace {
+
+// SDL 1.2 keeps a surface's row length in bytes in 16 bits, so a row of 4-byte pixels holds at
+// most 16383 of them; SDL_gfx draws at 16-bit signed coordinates; and a 16383 by 16383 frame of
+// 4-byte pixels still counts its bytes in an int, as SDL's video drivers do.
+const int kMaxWindowSide = 16383;
+
+/// An option value rejected in the option library's own words, naming the option as its source
+/// writes it (style 0 for the configuration file).
+[[noreturn]] void reject(const std::string& option, const std::string& value,
+                         const std::string& why, int style) {
+    po::error_with_option_name error(
+        "the argument ('%value%') for option '%canonical_option%' " + why, option, option, style);
+    error.set_substitute("value", value);
+    throw error;
+}
+
+} // namespace
 
 Configuration::Configuration() {
     po::options_description generic("Generic options");
@@ -47,20 +69,49 @@ Configuration& Configuration::getInstance() {
 
 void Configuration::addOptions(int argc, const char* const argv[]) {
     po::store(po::parse_command_line(argc, argv, cmdline_options), vm);
+    checkValues(po::command_line_style::allow_long);
     po::notify(vm);
 }
 
 void Configuration::addOptions(std::string fileName) {
     std::ifstream file(fileName.c_str());
+    // A directory opens but cannot be read: say so rather than take it for an empty file.
+    if (file.is_open() && file.peek() == std::ifstream::traits_type::eof() && file.bad())
+        throw std::runtime_error("configuration file \"" + fileName +
+                                 "\": cannot be read: " + std::strerror(errno));
     std::istringstream nothing;
     // A file that cannot be opened adds no values, but the file-only options still get their
     // defaults.
     std::istream& input = file ? static_cast<std::istream&>(file) : nothing;
     try {
         po::store(po::parse_config_file(input, config_file_options, false), vm);
+        checkValues(0);
         po::notify(vm);
     } catch (const po::error& e) {
         throw std::runtime_error("configuration file \"" + fileName + "\": " + e.what());
+    }
+}
+
+void Configuration::checkValues(int style) const {
+    // The library reads "nan" and "inf" as numbers; no setting means either.
+    for (const auto& entry : vm) {
+        const double* value = boost::any_cast<double>(&entry.second.value());
+        if (value != nullptr && !std::isfinite(*value)) {
+            std::ostringstream text;
+            text << *value;
+            reject(entry.first, text.str(), "is invalid", style);
+        }
+    }
+    for (const char* side : {"width", "height"}) {
+        auto it = vm.find(side);
+        if (it == vm.end())
+            continue;
+        int value = it->second.as<int>();
+        if (value < 1 || value > kMaxWindowSide)
+            reject(side, std::to_string(value),
+                   "is out of range: a window " + std::string(side) + " runs from 1 to " +
+                       std::to_string(kMaxWindowSide) + " pixels",
+                   style);
     }
 }
 

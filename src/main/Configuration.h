@@ -9,10 +9,12 @@ class Configuration {
 public:
     static Configuration& getInstance();
 
-    /// Parses and stores the command line; throws the option library's error on a bad option.
+    /// Parses and stores the command line; throws the option library's error on a bad option,
+    /// also on a number that is not finite or a window width or height outside 1 to 16383.
     void addOptions(int argc, const char* const argv[]);
     /// Parses and stores a configuration file; a file that cannot be opened adds nothing.
-    /// A bad line throws std::runtime_error naming the file and the library's reason.
+    /// A bad line, or a file that is a directory, throws std::runtime_error naming the file
+    /// and the reason.
     void addOptions(std::string fileName);
 
     int getInt(std::string optionName) const;
@@ -31,6 +33,9 @@ private:
     Configuration(const Configuration&) = delete;
     Configuration& operator=(const Configuration&) = delete;
 
+    /// Rejects a number that is not finite and a window size no window can have, in the option
+    /// library's words; style says how the source writes option names.
+    void checkValues(int style) const;
     const boost::program_options::variable_value& find(const std::string& optionName) const;
 
     boost::program_options::variables_map vm;

@@ -1,6 +1,18 @@
 #include "main/TokenReader.h"
 
 #include <cctype>
+#include <cmath>
+
+namespace {
+// Every number of a data file is a coordinate, a size or a cost: one that is not finite is
+// malformed. Formatted input rejects "nan", "inf" and overflows today; this keeps it so.
+bool acceptable(double value) {
+    return std::isfinite(value);
+}
+template <typename T> bool acceptable(const T&) {
+    return true;
+}
+} // namespace
 
 TokenReader::TokenReader(std::istream& in) : in(in), line(1), tokenLine(1) {}
 
@@ -25,7 +37,7 @@ template <typename T> bool TokenReader::readValue(T& value) {
     // Formatted input as the format defines it: a value may end inside a token ("12abc" is
     // 12, then "abc"); only failures leave the stream, which describeNext() then clears.
     std::streampos before = in.tellg();
-    if (in >> value)
+    if (in >> value && acceptable(value))
         return true;
     in.clear();
     if (before != std::streampos(-1))

@@ -15,6 +15,7 @@ public:
     /// when the next token does not parse (that token is then held for describeNext()).
     bool readWord(std::string& word);
     bool readInt(int& value);
+    /// Only a finite number parses.
     bool readDouble(double& value);
 
     /// Line of the token last read or looked at (1 before any).

@@ -48,8 +48,14 @@ TEST(MainLoop, BadOptionsStopBeforeTheBattle) {
         {{"--time", "soon"}, "", "time"},
         {{}, "actor.sped = 5\n", "actor.sped"},
         {{}, "actor.maxHealth = lots\n", "actor.maxHealth"},
-        // The window's reason keeps SDL's line end when it is short enough.
-        {{"-w", "0", "-h", "0"}, "", "Unable to set 0x0 video"},
+        // Sizes no window can have, and numbers that are not finite, before the window opens.
+        {{"-w", "0", "-h", "0"}, "", "option '--width' is out of range"},
+        {{"-w", "2147483647", "-h", "2147483647"}, "", "option '--width' is out of range"},
+        {{"-w", "98304", "-h", "600"}, "", "option '--width' is out of range"},
+        {{"-h", "-1"}, "", "option '--height' is out of range"},
+        {{}, "height = 16384\n", "option 'height' is out of range"},
+        {{}, "actor.speed = nan\n", "the argument ('nan') for option 'actor.speed' is invalid"},
+        {{}, "actor.speed = -inf\n", "the argument ('-inf') for option 'actor.speed' is invalid"},
     };
     for (const Case& c : cases) {
         RunDirectory run;
@@ -60,7 +66,7 @@ TEST(MainLoop, BadOptionsStopBeforeTheBattle) {
             run.write("Fraymark.cfg", c.configFile);
         ProgramResult result = runProgram(run.path(), c.args);
 
-        EXPECT_NE(result.status, 0) << c.named;
+        EXPECT_EQ(result.status, 1) << c.named;
         std::vector<std::string> err = lines(result.err);
         ASSERT_EQ(err.size(), 1u) << result.err;
         EXPECT_NE(err[0].find(c.named), std::string::npos) << err[0];

@@ -80,11 +80,11 @@ TEST(Configuration, RespawnsCountsByPresenceOnly) {
     EXPECT_TRUE(Configuration::getInstance().isSet("respawns"));
 }
 
-TEST(Configuration, RejectsWhatTheTableDoesNotHold) {
+TEST(Configuration, RejectsWhatTheTableDoesNotHoldAndValuesThatCannotBe) {
     struct Case {
         std::vector<std::string> args;
         std::string file;
-        std::string named; // the message names the option
+        std::string named; // the message names the option (and says what is wrong)
     };
     const Case cases[] = {
         {{"--no-such-option"}, "", "no-such-option"},
@@ -96,6 +96,12 @@ TEST(Configuration, RejectsWhatTheTableDoesNotHold) {
         {{}, "time = 5\ntime = 6\n", "time"},
         {{}, "weapon.railgun.ammo = many\n", "weapon.railgun.ammo"},
         {{}, "just words\n", "just words"},
+        // Numbers that are not finite and sizes no window can have, in the library's words.
+        {{}, "actor.speed = nan\n", "the argument ('nan') for option 'actor.speed' is invalid"},
+        {{}, "actor.speed = infinity\n", "the argument ('inf') for option 'actor.speed'"},
+        {{"-w", "0"}, "", "the argument ('0') for option '--width' is out of range"},
+        {{"-h", "16384"}, "", "option '--height' is out of range: a window height runs from 1"},
+        {{}, "width = -3\n", "the argument ('-3') for option 'width' is out of range"},
     };
     for (const Case& c : cases) {
         try {
@@ -105,4 +111,10 @@ TEST(Configuration, RejectsWhatTheTableDoesNotHold) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Configuration, WindowSizeBoundsAreSizesAWindowCanHave) {
+    configure({"-w", "1", "-h", "16383"});
+    EXPECT_EQ(Configuration::getInstance().getInt("width"), 1);
+    EXPECT_EQ(Configuration::getInstance().getInt("height"), 16383);
 }

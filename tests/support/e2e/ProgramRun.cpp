@@ -32,7 +32,7 @@ std::string slurp(const std::string& path) {
 } // namespace
 
 ProgramResult runProgram(const std::string& dir, const std::vector<std::string>& args,
-                         double timeoutSeconds) {
+                         double timeoutSeconds, int signalNumber, double signalAfterSeconds) {
     std::string outPath = dir + "/.stdout";
     std::string errPath = dir + "/.stderr";
     auto started = std::chrono::steady_clock::now();
@@ -65,6 +65,10 @@ ProgramResult runProgram(const std::string& dir, const std::vector<std::string>&
             break;
         double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (signalNumber != 0 && elapsed > signalAfterSeconds) {
+            kill(pid, signalNumber);
+            signalNumber = 0;
+        }
         if (elapsed > timeoutSeconds) {
             kill(pid, SIGKILL);
             wait4(pid, &status, 0, &usage);

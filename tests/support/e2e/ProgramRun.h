@@ -24,9 +24,10 @@ struct ProgramResult {
 };
 
 /// Runs the program headless in `dir` with the arguments, standard input closed; kills it
-/// after timeoutSeconds.
+/// after timeoutSeconds. With a signal number, sends it that signal after signalAfterSeconds.
 ProgramResult runProgram(const std::string& dir, const std::vector<std::string>& args,
-                         double timeoutSeconds = 120);
+                         double timeoutSeconds = 120, int signalNumber = 0,
+                         double signalAfterSeconds = 0);
 
 /// Lines of a text, without their line ends.
 std::vector<std::string> lines(const std::string& text);

@@ -1,0 +1,26 @@
+#ifndef FRAYMARK_MAIN_STOPSIGNAL_H
+#define FRAYMARK_MAIN_STOPSIGNAL_H
+
+/// Turns an interrupt or a termination signal into a request to stop the battle, which the main
+/// loop looks at once a frame. Should the program not stop within a grace time (a script that
+/// never returns, a blocking read), it ends itself from the signal handler.
+class StopSignal {
+public:
+    /// Handles SIGINT and SIGTERM from now on. SDL's video start-up keeps a handler that is
+    /// already there, but re-installs it with restarting system calls: install again after it.
+    static void install();
+    /// The signal that asked to stop, or 0.
+    static int received();
+    /// Writes the one line that tells why the program stops to standard error; the exit status
+    /// to end with is statusFor(received()).
+    static void report();
+    /// The shell's convention: 128 plus the signal's number.
+    static int statusFor(int signalNumber);
+    /// Seconds the program is given to stop by itself.
+    static const unsigned kGraceSeconds = 2;
+
+    /// Tests: forget a received signal and put the default handlers back.
+    static void reset();
+};
+
+#endif

@@ -1,0 +1,183 @@
+#include "support/e2e/ProgramRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <vector>
+
+namespace {
+// No waypoints, no arcs, a 100 x 100 map without objects.
+const char* kEmptyMap = "0\n0\n100 100\n";
+// Two teams that never meet: the battle lasts its whole time.
+const char* kTwoIdleTeams = "A ms 1 10 10 skel\nB ms 2 90 90 skel\n";
+} // namespace
+
+TEST(HostileInput, ASignalStopsTheBattleWithoutResults) {
+    struct Case {
+        int signalNumber;
+        std::string script; // run by team 1's actor; empty: mouse-steered
+        std::string line;
+        double within; // seconds after the signal
+    };
+    const Case cases[] = {
+        {SIGINT, "", "Fraymark: stopped by SIGINT; no results written", 1.0},
+        {SIGTERM, "", "Fraymark: stopped by SIGTERM; no results written", 1.0},
+        // A script that never returns keeps the loop from looking: the grace time ends it.
+        {SIGTERM, "while true do end\n", "Fraymark: stopped by a signal; no results written", 3.5},
+    };
+    for (const Case& c : cases) {
+        RunDirectory run;
+        run.write("random", kEmptyMap);
+        if (c.script.empty()) {
+            run.write("actors.faf", kTwoIdleTeams);
+        } else {
+            run.write("bots/stuck.lua", c.script);
+            run.write("actors.faf", "A sc:bots/stuck.lua 1 10 10 skel\nB ms 2 90 90 skel\n");
+        }
+        const double after = 1.5;
+        ProgramResult result = runProgram(run.path(), {"--time", "60"}, 30, c.signalNumber, after);
+
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(result.status, 128 + c.signalNumber) << result.err;
+        std::vector<std::string> err = lines(result.err);
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.back(), c.line);
+        EXPECT_EQ(result.err.find("Exit ok"), std::string::npos);
+        EXPECT_EQ(result.out.find("RESULT"), std::string::npos);
+        EXPECT_FALSE(run.exists("result.txt"));
+        EXPECT_LT(result.wallSeconds, after + c.within);
+    }
+}
+
+TEST(HostileInput, OsExitEndsWithItsStatusAndClosesTheStateOnce) {
+    struct Case {
+        std::string call;
+        int status;
+    };
+    const Case cases[] = {
+        {"os.exit(3, true)", 3},
+        {"os.exit(false, true)", 1},
+        {"os.exit(true)", 0},
+        {"os.exit()", 0},
+    };
+    for (const Case& c : cases) {
+        RunDirectory run;
+        run.write("random", kEmptyMap);
+        run.write("bots/quit.lua",
+                  "setmetatable({}, {__gc = function() io.stderr:write('closed\\n') end})\n"
+                  "function quitonStart() end\n"
+                  "function quitwhatTo() " +
+                      c.call + " end\n");
+        run.write("actors.faf", "A sc:bots/quit.lua 1 10 10 skel\nB ms 2 90 90 skel\n");
+        ProgramResult result = runProgram(run.path(), {"--time", "60"}, 30);
+
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        // The team's state is closed exactly once, when the program exits.
+        std::vector<std::string> err = lines(result.err);
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.back(), "closed");
+        EXPECT_EQ(result.err.find("closed"), result.err.rfind("closed"));
+        EXPECT_FALSE(run.exists("result.txt"));
+    }
+}
+
+TEST(HostileInput, ConfigurationFileThatIsADirectoryIsReported) {
+    RunDirectory run;
+    run.write("random", kEmptyMap);
+    run.write("actors.faf", "");
+    run.write("settings/inside", "");
+    ProgramResult result = runProgram(run.path(), {"--config-file", "settings"});
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "Fraymark: configuration file \"settings\": cannot be read: Is a directory\n");
+    EXPECT_FALSE(run.exists("result.txt"));
+}
+
+TEST(HostileInput, NumbersThatAreNotFiniteMakeTheFileMalformed) {
+    struct Case {
+        std::string map;
+        std::string actors;
+        std::string line; // the last line on standard error
+        int status;
+    };
+    const Case cases[] = {
+        {"0\n0\n100 100\n0 0 0 1e999 0 0 0\n", "",
+         "Fraymark: map file \"bad.map\": line 4: wall record: expected x2 (a number), found "
+         "\"1e999\"",
+         1},
+        {"0\n0\n100 100\n5 0 nan 10 0 0\n", "",
+         "Fraymark: map file \"bad.map\": line 4: spawn point record: expected x (a number), "
+         "found \"nan\"",
+         1},
+        {"1\nn 0 x inf y 0\n0\n100 100\n", "",
+         "Fraymark: map file \"bad.map\": line 2: node record 0: expected x (a number), found "
+         "\"inf\"",
+         1},
+        // The actors file stops at the record; the battle goes on without it.
+        {kEmptyMap, "A ms 1 -1e999 10 skel\n",
+         "actors file \"actors.faf\": line 1: actor \"A\": expected x (a number), found "
+         "\"-1e999\"; no more actors are read",
+         0},
+    };
+    for (const Case& c : cases) {
+        RunDirectory run;
+        run.write("bad.map", c.map);
+        run.write("actors.faf", c.actors);
+        ProgramResult result = runProgram(run.path(), {"--map.filename", "bad.map"});
+
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(result.status, c.status);
+        // The front end may complain first (no font here).
+        std::vector<std::string> err = lines(result.err);
+        ASSERT_FALSE(err.empty());
+        if (c.status == 0)
+            EXPECT_NE(std::find(err.begin(), err.end(), c.line), err.end()) << result.err;
+        else
+            EXPECT_EQ(err.back(), c.line);
+    }
+}
+
+TEST(HostileInput, ScriptVectorsThatAreNotFiniteRaiseLuaErrors) {
+    RunDirectory run;
+    run.write("random", kEmptyMap);
+    // Every operation that takes a point or a direction, each given a NaN or an infinity.
+    run.write("bots/nan.lua",
+              "function nanonStart() end\n"
+              "function nanwhatTo(agent)\n"
+              "  local bad = {Vector4d(0/0, 0, 0, 0), Vector4d(0, 1/0, 0, 0)}\n"
+              "  local info = ActorInfo()\n"
+              "  info:setPosition(Vector4d(0, 0, 0, -1/0))\n"
+              "  local calls = {\n"
+              "    function(v) agent:moveTo(v) end, function(v) agent:moveDirection(v) end,\n"
+              "    function(v) agent:rotate(v) end, function(v) agent:shootAtPoint(v) end,\n"
+              "    function(v) agent:shootAt(info) end}\n"
+              "  for _, call in ipairs(calls) do\n"
+              "    for _, v in ipairs(bad) do\n"
+              "      local ok, err = pcall(call, v)\n"
+              "      io.stderr:write(ok and 'accepted' or tostring(err), '\\n')\n"
+              "    end\n"
+              "  end\n"
+              "  os.exit(0)\n"
+              "end\n");
+    run.write("actors.faf", "A sc:bots/nan.lua 1 10 10 skel\nB ms 2 90 90 skel\n");
+    ProgramResult result = runProgram(run.path(), {"--time", "60"}, 30);
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> err = lines(result.err);
+    std::vector<std::string> verdicts;
+    for (const std::string& line : err)
+        if (line.find("LuaAgent:") != std::string::npos || line == "accepted")
+            verdicts.push_back(line);
+    const char* const operations[] = {"moveTo", "moveDirection", "rotate", "shootAtPoint",
+                                      "shootAt"};
+    ASSERT_EQ(verdicts.size(), 10u) << result.err;
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        std::string expected = std::string("LuaAgent:") + operations[i / 2] + ": the vector (";
+        EXPECT_NE(verdicts[i].find(expected), std::string::npos) << verdicts[i];
+        EXPECT_NE(verdicts[i].find(") is not finite"), std::string::npos) << verdicts[i];
+    }
+}
