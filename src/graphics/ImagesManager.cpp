@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
+// GCC's flow analysis sees an unset optional inside spirit's failed character match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/spirit/include/classic_core.hpp>
+#pragma GCC diagnostic pop
 
 #include <climits>
 #include <cmath>
