@@ -8,6 +8,8 @@ PACKAGES=(build-essential cmake pkg-config python3
   libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-gfx1.2-dev
   liblua5.2-dev libluabind-dev libboost-program-options-dev libboost-dev
   ttf-bitstream-vera libgtest-dev xvfb xauth imagemagick libbenchmark-dev)
+# clang and its sanitizer runtimes build the fuzz targets (scripts/fuzz.sh).
+PACKAGES+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

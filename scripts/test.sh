@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Fraymark and runs every test, then builds and runs them again with
-# -fsanitize=address,undefined.
+# -fsanitize=address,undefined, and fuzzes the readers for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export SDL_VIDEODRIVER=dummy
@@ -12,3 +12,6 @@ ctest --test-dir build --output-on-failure -j"$JOBS"
 scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRAYMARK_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$JOBS"
+
+# Each fuzz target briefly (clang, libFuzzer): a finding fails the run.
+scripts/fuzz.sh 30

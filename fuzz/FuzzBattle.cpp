@@ -1,0 +1,162 @@
+#include "FuzzBattle.h"
+
+#include "agents/ActorInfo.h"
+#include "agents/ActorKnowledge.h"
+#include "agents/PlayerAgent.h"
+#include "entities/Actor.h"
+#include "entities/Trigger.h"
+#include "main/Configuration.h"
+#include "main/Game.h"
+#include "main/GameFactory.h"
+#include "main/Navigation.h"
+#include "main/RandomGenerator.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+/// Chooses among all that an agent can do, from the seeded random source: walks to waypoints,
+/// spawn points, packs and foes, shoots at foes and points, changes weapons, reloads, waits.
+class BusyAgent : public PlayerAgent {
+protected:
+    void onStart(ActorKnowledge*, GameTime) override {}
+    void whatToDo(ActorKnowledge* knowledge, GameTime) override {
+        RandomGenerator& random = RandomGenerator::getInstance();
+        Navigation* navigation = knowledge->getNavigation();
+        std::vector<ActorInfo> foes = knowledge->getSeenFoes();
+        int choice = static_cast<int>(random.random() * 9);
+        switch (choice) {
+        case 0:
+            if (navigation->getNumberOfPoints() > 0)
+                moveTo(navigation->getNodePosition(
+                    static_cast<int>(random.random() * (navigation->getNumberOfPoints() - 1))));
+            break;
+        case 1:
+            if (navigation->getNumberOfSpawnPoints() > 0)
+                moveTo(navigation->getSpawnPoint(0));
+            break;
+        case 2:
+            if (navigation->getNumberOfTriggers() > 0)
+                moveTo(navigation->getTrigger(0)->getPosition());
+            break;
+        case 3:
+            if (!foes.empty())
+                shootAt(foes.front());
+            break;
+        case 4:
+            shootAtPoint(knowledge->getPosition() + Vector4d(random.random() * 50, 3, 0, 0));
+            break;
+        case 5:
+            selectWeapon(
+                static_cast<Enumerations::WeaponType>(static_cast<int>(random.random() * 3.999)));
+            break;
+        case 6:
+            reload();
+            break;
+        case 7:
+            rotate(Vector4d(random.random() - 0.5, random.random() - 0.5, 0, 0));
+            knowledge->getEstimatedTimeToReach(knowledge->getPosition(),
+                                               knowledge->getLongDestination());
+            break;
+        default:
+            if (!foes.empty())
+                moveTo(foes.front().getPosition());
+            else
+                wait();
+            break;
+        }
+    }
+};
+
+std::vector<std::unique_ptr<BusyAgent>> busyAgents;
+/// Where the inputs are written; the working directory stays as it is (libFuzzer reads the
+/// corpus and writes findings relative to it).
+std::string scratch;
+
+} // namespace
+
+namespace FuzzBattle {
+
+void setUp() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    char pattern[] = "/tmp/fraymark-fuzz-XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        std::abort();
+    scratch = pattern;
+    static std::istringstream nothing;
+    std::cin.rdbuf(nothing.rdbuf());
+    std::cerr.rdbuf(nullptr);
+    std::cout.rdbuf(nullptr);
+}
+
+std::string writeFile(const std::string& name, const std::uint8_t* data, std::size_t size) {
+    std::string path = scratch + "/" + name;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+    return writeFile(name, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+bool configure(const std::string& map, const std::string& actors, const std::string& config) {
+    const char* argv[] = {"Fraymark",          "--map.filename", map.c_str(),
+                          "--map.actors.file", actors.c_str(),   "--respawns"};
+    Configuration& configuration = Configuration::getInstance();
+    configuration.reset();
+    try {
+        configuration.addOptions(6, argv);
+        configuration.addOptions(config);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool runBattle(int extra, int frames) {
+    GameFactory& factory = GameFactory::getInstance();
+    RandomGenerator::getInstance().seed(1);
+    try {
+        factory.createGame(nullptr);
+    } catch (const std::runtime_error&) {
+        factory.createEmptyGame();
+        return false;
+    }
+    Game* game = factory.getCurrentGame();
+    Navigation* navigation = game->navigation.get();
+    busyAgents.clear();
+    for (int i = 0; i < extra; ++i) {
+        // Where the map puts things: spawn points, waypoints, and the far corner.
+        Vector4d position(game->getWidth(), game->getHeight(), 0, 0);
+        if (i < navigation->getNumberOfSpawnPoints())
+            position = navigation->getSpawnPoint(i);
+        else if (i < navigation->getNumberOfPoints())
+            position = navigation->getNodePosition(i);
+        busyAgents.emplace_back(new BusyAgent());
+        Actor* actor = new Actor(busyAgents.back().get(), 1 + i % 2, position);
+        factory.addActorForTest(actor);
+    }
+    game->startGame();
+    for (int frame = 0; frame < frames; ++frame) {
+        game->updateWorld();
+        game->updateAI();
+        game->isFinished();
+    }
+    // The actors go with the game, before their agents.
+    factory.createEmptyGame();
+    busyAgents.clear();
+    return true;
+}
+
+} // namespace FuzzBattle
