@@ -32,16 +32,23 @@ namespace {
 const double kPi = 3.14159265358979323846;
 
 // Frame size in pixels; the world position is drawn at (width / 2, 17/24 of the height).
-const int kWidth = 72;
-const int kHeight = 124;
+const int kWidth = 80;
+const int kHeight = 136;
 const double kAnchorX = kWidth / 2.0;
 const double kAnchorY = kHeight * 17.0 / 24.0;
-const int kSuper = 4; // drawn this many times larger, then averaged down
+const int kSuper = 4;             // drawn this many times larger, then averaged down
+const double kFigureScale = 1.12; // about 11 map units across where images show at their size
 const double kOutline = 1.5;
 
 struct Rgb {
     Uint8 r, g, b;
 };
+
+/// The colour mixed with white by the fraction f.
+Rgb tint(Rgb c, double f) {
+    auto channel = [f](Uint8 v) { return static_cast<Uint8>(v + (255 - v) * f); };
+    return Rgb{channel(c.r), channel(c.g), channel(c.b)};
+}
 
 Rgb shade(Rgb c, double f) {
     auto channel = [f](Uint8 v) { return static_cast<Uint8>(std::min(255.0, v * f)); };
@@ -52,7 +59,7 @@ const Rgb kTransparent = {0, 0, 0};
 const Rgb kOutlineColour = {30, 30, 34};
 const Rgb kGunColour = {84, 86, 96};
 const Rgb kGunStripe = {150, 152, 162};
-const Rgb kVisor = {236, 206, 166};
+const Rgb kVisor = {44, 48, 60};
 const Rgb kFlashOuter = {255, 150, 40};
 const Rgb kFlashInner = {255, 244, 170};
 const Rgb kPool = {118, 26, 24};
@@ -61,14 +68,13 @@ const Rgb kGlove = {72, 58, 46};
 
 struct CharacterSet {
     const char* name;
-    Rgb body; // armour on the torso; arms and legs are shades of it
-    Rgb helmet;
+    Rgb body; // armour on the torso; arms and legs are shades of it, the helmet a tint
 };
 
 const CharacterSet kSets[] = {
-    {"skel", {206, 52, 46}, {140, 32, 30}},
-    {"staff", {48, 108, 218}, {30, 66, 150}},
-    {"other", {232, 186, 38}, {160, 122, 22}},
+    {"skel", {214, 56, 46}},
+    {"staff", {50, 112, 224}},
+    {"other", {234, 188, 36}},
 };
 
 struct Direction {
@@ -210,15 +216,16 @@ Pose stopped(int frame, int frames) {
 Pose shooting(int frame, int frames) {
     Pose p = standing();
     double t = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 1;
-    pushWeapon(p, -3.5 * t);
+    pushWeapon(p, -4 * t);
     p.torso.x -= 0.8 * t;
-    p.flash = frame == 0 ? 0 : lerp(3.5, 6, t);
+    p.flash = frame == 0 ? 0 : lerp(3.5, 5.5, t);
     return p;
 }
 
 /// The weapon tilted aside while the left hand fetches a magazine from the belt and back.
 Pose reload(int frame, int frames) {
     Pose p = standing();
+    pushWeapon(p, -3);
     turnWeapon(p, 35);
     double t = 0.5 - 0.5 * std::cos(2 * kPi * frame / frames);
     Vec well = lerp(p.weapon.a, p.weapon.b, 0.45);
@@ -272,7 +279,7 @@ public:
     void polygon(const std::vector<Vec>& local, Rgb colour) {
         std::vector<Sint16> xs, ys;
         for (Vec v : local) {
-            Vec s = rotate(v, facing);
+            Vec s = rotate(v * kFigureScale, facing);
             xs.push_back(static_cast<Sint16>(std::lround((kAnchorX + s.x) * kSuper)));
             ys.push_back(static_cast<Sint16>(std::lround((kAnchorY + s.y) * kSuper)));
         }
@@ -349,8 +356,8 @@ void drawFighter(Canvas& canvas, const Pose& p, const CharacterSet& set) {
     if (p.magazine)
         canvas.capsule(Capsule{p.leftArm.b + Vec{-1.5, -1}, p.leftArm.b + Vec{2.5, -1}, 1.6},
                        kMagazine);
-    canvas.capsule(p.head, set.helmet);
-    // The visor shows where the head looks.
+    canvas.capsule(p.head, tint(set.body, 0.45));
+    // The goggles show where the head looks.
     Vec forward = p.head.a + Vec{p.head.r * 0.55, 0};
     if (p.head.a.x > p.torso.x - 8) // still standing: a lying head shows its visor upward
         canvas.ellipse(forward, p.head.r * 0.3, p.head.r * 0.6, kVisor, false);
