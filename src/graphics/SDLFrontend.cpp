@@ -7,6 +7,8 @@
 #include "entities/Trigger.h"
 #include "entities/Wall.h"
 #include "graphics/Graphics.h"
+#include "graphics/ImagesManager.h"
+#include "graphics/ResourceInfo.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -140,11 +144,41 @@ void SDLFrontend::drawActor(SDL_Surface* screen, Actor* actor, double anchorX, d
 
 void SDLFrontend::drawSprite(SDL_Surface* screen, Actor* actor, double anchorX, double anchorY,
                              GameTime time) {
-    (void)screen;
-    (void)actor;
-    (void)anchorX;
-    (void)anchorY;
-    (void)time;
+    Action* action = actor->getCurrentAction();
+    if (action == nullptr)
+        return;
+    std::string name = actor->getResourceName() + action->getActionCode() + "." +
+                       getDirectionPostfix(actor->getDirection());
+    ImagesManager& images = ImagesManager::getInstance();
+
+    // A sprite that cannot be drawn leaves the bar and the body box alone in its place, and is
+    // reported once rather than in every frame.
+    const ResourceInfo* info = images.getResourceInfo(name);
+    if (info == nullptr) {
+        if (reported.insert(name).second)
+            std::printf("Could not load resource with given name: %s\n", name.c_str());
+        return;
+    }
+    int frames = info->getFrames();
+    // Such a count names no drawable frame: asking for it would end the battle.
+    if (frames == 0 || frames < -1) {
+        if (reported.insert(name).second)
+            std::cerr << "Resource " << name << " has no frame to draw (frame count " << frames
+                      << ")" << std::endl;
+        return;
+    }
+    int frame = frameNumber(time, action->getActionStarted(), action->isRepeatable(), frames);
+    double zoom = graphics->getZoomFactor();
+    const SDL_Surface* cached = images.getSurface(name, Vector4d(0.25 * zoom, 0.25 * zoom), frame);
+    if (cached == nullptr)
+        return; // the cache has said why
+    // The cache lends its surface for this one blit, alpha setting included.
+    SDL_Surface* surface = const_cast<SDL_Surface*>(cached);
+    SDL_SetAlpha(surface, SDL_SRCALPHA, 255);
+    // The anchor falls at the middle of the image's width, 17/24 of the way down.
+    SDL_Rect where = {Graphics::toPixel(anchorX - 0.5 * surface->w),
+                      Graphics::toPixel(anchorY - 0.7083333333333334 * surface->h), 0, 0};
+    SDL_UpperBlit(surface, nullptr, screen, &where);
 }
 
 void SDLFrontend::drawPack(SDL_Surface* screen, Trigger* pack) {

@@ -5,11 +5,14 @@
 #include "entities/CustomShell.h"
 #include "entities/HealthPack.h"
 #include "entities/Wall.h"
+#include "graphics/ImagesManager.h"
 #include "graphics/Screen.h"
 #include "graphics/TestWindow.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
+#include "support/TempDirectory.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,6 +60,22 @@ struct Scene {
         return screen::is(g, static_cast<int>(x * 4), static_cast<int>(y * 4), rgba);
     }
 };
+/// Registers a one-image resource: a width × height block of one colour whose leftmost column is
+/// the transparent colour (magenta); written as a BMP into dir.
+void sprite(const TempDirectory& dir, const std::string& name, int frames, std::uint32_t rgba,
+            int width = 20, int height = 24) {
+    std::string base = dir.path() + "/" + name;
+    SDL_Surface* image =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 255, 0, 255));
+    SDL_Rect solid = {1, 0, static_cast<Uint16>(width - 1), static_cast<Uint16>(height)};
+    SDL_FillRect(image, &solid,
+                 SDL_MapRGB(image->format, rgba >> 24, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF));
+    SDL_SaveBMP(image, (base + ".bmp").c_str());
+    SDL_FreeSurface(image);
+    ImagesManager::getInstance().addResourceInfo(name, base, "bmp", frames, true,
+                                                 Color{255, 0, 255}, Rectangle());
+}
 } // namespace
 
 TEST(SDLFrontend, DirectionPostfixes) {
@@ -139,6 +158,58 @@ TEST(SDLFrontend, ActorHasBarAndBody) {
     EXPECT_TRUE(scene.is(50, 36, kBlack));
     EXPECT_TRUE(scene.is(96, 34, kOrange));
     EXPECT_TRUE(scene.is(99.5, 34, kBlack));
+}
+
+TEST(SDLFrontend, SpriteOfTheFacingCoversTheBody) {
+    Scene scene;
+    ImagesManager::getInstance().reset();
+    TempDirectory dir;
+    const std::uint32_t blue = 0x0000FFFF;
+    sprite(dir, "probestopped.e", -1, blue);
+    sprite(dir, "probestopped.n", -1, kGreen);
+    sprite(dir, "emptystopped.e", 0, kRed);
+    sprite(dir, "negativestopped.e", -3, kRed);
+    Actor* probe = scene.actor(50, 50, 40);
+    probe->setResourceName("probe");
+    probe->setDirection(Vector4d(1, 0.1));
+    Actor* others[] = {scene.actor(100, 50), scene.actor(150, 50), scene.actor(200, 50)};
+    const char* names[] = {"empty", "negative", "unknown"};
+    for (int i = 0; i < 3; ++i) {
+        others[i]->setResourceName(names[i]);
+        others[i]->setDirection(Vector4d(1, 0));
+    }
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        screen::clear(scene.g);
+        scene.draw();
+    }
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+
+    // Anchor (200, 200): the 20 × 24 image spans x 190..209 and y 183..206, over the body box
+    // (190..210); its transparent left column lets the body show.
+    EXPECT_TRUE(screen::is(scene.g, 200, 200, blue));
+    EXPECT_TRUE(screen::is(scene.g, 191, 184, blue));
+    EXPECT_TRUE(screen::is(scene.g, 209, 206, blue));
+    EXPECT_TRUE(screen::is(scene.g, 190, 200, kBody));
+    EXPECT_TRUE(screen::is(scene.g, 210, 200, kBody));
+    EXPECT_TRUE(screen::is(scene.g, 200, 182, kBlack));
+    EXPECT_TRUE(screen::is(scene.g, 181, 136, kOrange)); // the bar above it
+    // The others keep their bar and body, nothing else, and each is reported once.
+    for (int x : {400, 600, 800 - 1}) {
+        EXPECT_TRUE(screen::is(scene.g, x, 200, kBody)) << x;
+        EXPECT_TRUE(screen::is(scene.g, x, 185, kBlack)) << x;
+    }
+    EXPECT_EQ(out, "Could not load resource with given name: unknownstopped.e\n");
+    EXPECT_EQ(err, "Resource emptystopped.e has no frame to draw (frame count 0)\n"
+                   "Resource negativestopped.e has no frame to draw (frame count -3)\n");
+
+    probe->setDirection(Vector4d(0.1, -1));
+    scene.draw();
+    EXPECT_TRUE(screen::is(scene.g, 200, 200, kGreen));
+    ImagesManager::getInstance().reset();
 }
 
 TEST(SDLFrontend, PacksShowTheirBoxOnlyWhileActive) {

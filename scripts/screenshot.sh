@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs Fraymark in a real X window on a virtual X server (Xvfb) and photographs the screen.
+# Usage: scripts/screenshot.sh RUN_DIR OUT.png DELAY_SECONDS [program arguments...]
+#   RUN_DIR        working directory of the program (maps, actors file, images, fonts)
+#   OUT.png        the screenshot, taken DELAY_SECONDS after the program started
+# The program runs to its end; the script exits with the program's status.
+# Environment: FRAYMARK (the program, default build/Fraymark), SCREEN (default 800x600x24),
+# TIME_FILE (when set, /usr/bin/time writes "user sys wall" seconds of the program there).
+set -euo pipefail
+if [ $# -lt 3 ]; then
+  sed -n '2,9p' "$0" >&2
+  exit 2
+fi
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+RUN_DIR="$(cd "$1" && pwd)"
+OUT="$(realpath -m "$2")"
+DELAY="$3"
+shift 3
+PROGRAM="$(realpath "${FRAYMARK:-$ROOT/build/Fraymark}")"
+SCREEN="${SCREEN:-800x600x24}"
+
+# What runs inside the X session: the program in the background, the photograph, then the
+# program's own end. (A script text, since xvfb-run's sh does not pass exported functions.)
+INNER='
+  run_dir="$1" out="$2" delay="$3" program="$4"
+  shift 4
+  cd "$run_dir"
+  unset SDL_VIDEODRIVER
+  # The window opens at the top-left corner of the screen, where the photograph expects it.
+  export SDL_VIDEO_WINDOW_POS=0,0
+  if [ -n "${TIME_FILE:-}" ]; then
+    /usr/bin/time -f "%U %S %e" -o "$TIME_FILE" "$program" "$@" </dev/null &
+  else
+    "$program" "$@" </dev/null &
+  fi
+  pid=$!
+  sleep "$delay"
+  import -window root "$out"
+  wait "$pid"
+'
+
+# A server number of our own, away from the 99 that other runs of xvfb-run -a start at.
+exec xvfb-run -n "$((200 + RANDOM % 600))" -s "-screen 0 $SCREEN" bash -c "$INNER" inner \
+  "$RUN_DIR" "$OUT" "$DELAY" "$PROGRAM" "$@"
