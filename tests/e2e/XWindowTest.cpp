@@ -104,7 +104,9 @@ TEST(XWindow, ScreenshotShowsSpritesBarsPacksAndTheHeadUpDisplay) {
     dir.write("images/skel.txt", lines);
 
     const std::string shot = dir.path() + "/shot.png";
-    std::string command = std::string("FRAYMARK=") + FRAYMARK_PROGRAM + " " + FRAYMARK_SCRIPTS +
+    // Under the sanitizers: the X11 client library's own leaks are not the program's.
+    std::string command = std::string("LSAN_OPTIONS=suppressions=") + FRAYMARK_TEST_DATA +
+                          "/x11-leaks.supp FRAYMARK=" + FRAYMARK_PROGRAM + " " + FRAYMARK_SCRIPTS +
                           "/screenshot.sh " + dir.path() + " " + shot +
                           " 3 --map.filename arena --time 5 > " + dir.path() + "/log 2>&1";
     int status = std::system(command.c_str());
