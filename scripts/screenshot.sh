@@ -39,6 +39,18 @@ INNER='
   wait "$pid"
 '
 
-# A server number of our own, away from the 99 that other runs of xvfb-run -a start at.
-exec xvfb-run -n "$((200 + RANDOM % 600))" -s "-screen 0 $SCREEN" bash -c "$INNER" inner \
-  "$RUN_DIR" "$OUT" "$DELAY" "$PROGRAM" "$@"
+# A server number of our own, away from the 99 where other runs of xvfb-run -a start; another
+# number when that one is taken (the session then never started). -noreset: the server must not
+# reset when SDL closes its probing connection, or the window's own connection is refused.
+STARTED="$(mktemp)"
+trap 'rm -f "$STARTED"' EXIT
+for attempt in 1 2 3 4 5; do
+  rm -f "$STARTED"
+  status=0
+  xvfb-run -n "$((200 + RANDOM % 600))" -s "-screen 0 $SCREEN -noreset" \
+    bash -c "touch '$STARTED'; $INNER" inner "$RUN_DIR" "$OUT" "$DELAY" "$PROGRAM" "$@" ||
+    status=$?
+  [ -e "$STARTED" ] && exit "$status"
+done
+echo "screenshot.sh: no X server could be started" >&2
+exit 1
