@@ -6,10 +6,19 @@ ActorInfo::ActorInfo()
     : armour(0), name(), position(0, 0, 0, 0), direction(0, 0, 0, 0), team(0), health(0),
       weaponType(Enumerations::Chaingun) {}
 
-ActorInfo::ActorInfo(Actor* actor)
-    : armour(actor->getArmour()), name(actor->getName()), position(actor->getPosition()),
-      direction(actor->getDirection()), team(static_cast<unsigned short>(actor->getTeam())),
-      health(actor->getHealth()), weaponType(actor->getCurrentWeapon()) {}
+ActorInfo::ActorInfo(Actor* actor) : ActorInfo() {
+    snapshot(actor);
+}
+
+void ActorInfo::snapshot(Actor* actor) {
+    armour = actor->getArmour();
+    name.assign(actor->getName());
+    position = actor->getPosition();
+    direction = actor->getDirection();
+    team = static_cast<unsigned short>(actor->getTeam());
+    health = actor->getHealth();
+    weaponType = actor->getCurrentWeapon();
+}
 
 ActorInfo::ActorInfo(const ActorInfo& q) = default;
 

@@ -16,6 +16,8 @@ public:
     ActorInfo(const ActorInfo& q);
     ActorInfo& operator=(const ActorInfo& q) = default;
     virtual ~ActorInfo();
+    /// Takes a fresh snapshot of the actor into this one, reusing its storage.
+    void snapshot(Actor* actor);
 
     Vector4d getPosition() const;
     Vector4d getDirection() const;

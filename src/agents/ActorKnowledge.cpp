@@ -5,9 +5,11 @@
 #include "main/Game.h"
 #include "main/GameFactory.h"
 
+#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 ActorKnowledge::ActorKnowledge(Actor* actor) : actor(actor) {}
 
@@ -16,9 +18,11 @@ ActorKnowledge::~ActorKnowledge() = default;
 void ActorKnowledge::updateSpotting() {
     Game* game = GameFactory::getInstance().getCurrentGame();
     assert(game != nullptr);
-    seenActors.clear();
+    inSight.clear();
     Vector4d own = actor->getPosition();
-    for (Actor* other : game->getActors()) {
+    const std::vector<Actor*>& actors = game->getActors();
+    for (std::size_t i = 0; i < actors.size(); ++i) {
+        Actor* other = actors[i];
         if (other->isDead())
             continue;
         Vector4d position = other->getPosition();
@@ -27,30 +31,44 @@ void ActorKnowledge::updateSpotting() {
             continue;
         if (other->anyRayCrateColision(position - own, own))
             continue;
-        // The set keeps the first snapshot of a name.
-        seenActors.insert(ActorInfo(other));
+        inSight.emplace_back(other, i);
+    }
+    // By name; of several actors sharing a name, the first in the actor list comes first and
+    // is the one seen.
+    std::sort(inSight.begin(), inSight.end(),
+              [](const std::pair<Actor*, std::size_t>& a, const std::pair<Actor*, std::size_t>& b) {
+                  int order = std::strcmp(a.first->getName(), b.first->getName());
+                  return order < 0 || (order == 0 && a.second < b.second);
+              });
+    seenCount = 0;
+    for (std::size_t k = 0; k < inSight.size(); ++k) {
+        if (k > 0 && std::strcmp(inSight[k - 1].first->getName(), inSight[k].first->getName()) == 0)
+            continue;
+        if (seenCount == seenActors.size())
+            seenActors.emplace_back();
+        seenActors[seenCount++].snapshot(inSight[k].first);
     }
 }
 
 std::vector<ActorInfo> ActorKnowledge::getSeenActors() {
-    return std::vector<ActorInfo>(seenActors.begin(), seenActors.end());
+    return std::vector<ActorInfo>(seenActors.begin(), seenActors.begin() + seenCount);
 }
 
 std::vector<ActorInfo> ActorKnowledge::getSeenFriends() {
     std::vector<ActorInfo> friends;
     unsigned short team = getTeam();
-    for (const ActorInfo& info : seenActors)
-        if (info.getTeam() == team)
-            friends.push_back(info);
+    for (std::size_t i = 0; i < seenCount; ++i)
+        if (seenActors[i].getTeam() == team)
+            friends.push_back(seenActors[i]);
     return friends;
 }
 
 std::vector<ActorInfo> ActorKnowledge::getSeenFoes() {
     std::vector<ActorInfo> foes;
     unsigned short team = getTeam();
-    for (const ActorInfo& info : seenActors)
-        if (info.getTeam() != team)
-            foes.push_back(info);
+    for (std::size_t i = 0; i < seenCount; ++i)
+        if (seenActors[i].getTeam() != team)
+            foes.push_back(seenActors[i]);
     return foes;
 }
 

@@ -4,7 +4,9 @@
 #include "agents/ActorInfo.h"
 #include "main/Misc.h"
 
+#include <cstddef>
 #include <set>
+#include <utility>
 #include <vector>
 
 class Actor;
@@ -46,7 +48,13 @@ public:
     Actor* getActor();
 
 private:
-    std::set<ActorInfo> seenActors;
+    /// The actors seen at the last updateSpotting: the first seenCount entries, in ascending
+    /// name order, one per name. Entries past them are kept for reuse, so that a refresh
+    /// allocates nothing once the vector has grown.
+    std::vector<ActorInfo> seenActors;
+    std::size_t seenCount = 0;
+    /// Scratch of updateSpotting: the actors in sight with their places in the actor list.
+    std::vector<std::pair<Actor*, std::size_t>> inSight;
     std::set<ObjectInfo*> seenObjects; ///< never filled
     Actor* actor;                      ///< the observed actor, which owns this; not owned
 };

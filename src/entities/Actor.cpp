@@ -5,6 +5,7 @@
 #include "agents/AbstractAgent.h"
 #include "agents/ActorInfo.h"
 #include "agents/ActorKnowledge.h"
+#include "entities/BoundingBox.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
@@ -342,8 +343,9 @@ void Actor::move() {
     // standing actor's gate is a point on its own path, so it passes at once.
     Vector4d malyprostopadly = moveVector * 10.0;
     malyprostopadly.rotateZ(kQuarterTurn, true);
-    if (checkIntersection(position, position + distance, shortDestination - malyprostopadly,
-                          shortDestination + malyprostopadly)) {
+    if (BoundingBox::checkIntersection(position, position + distance,
+                                       shortDestination - malyprostopadly,
+                                       shortDestination + malyprostopadly)) {
         distance = moveVector * (shortDestination - position).length();
         if (!way.empty()) {
             shortDestination = navigation->getNodePosition(way.back());
@@ -417,23 +419,4 @@ void Actor::setMoveVector(Vector4d vect) {
 
 void Actor::setDirectionVector(Vector4d vect) {
     directionVector = vect.normal();
-}
-
-bool Actor::checkIntersection(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2) {
-    return lineInteresctsLineSegment(s1p1, s1p2, s2p1, s2p2) &&
-           lineInteresctsLineSegment(s2p1, s2p2, s1p1, s1p2);
-}
-
-bool Actor::lineInteresctsLineSegment(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2) {
-    double x1 = s1p1.value(0);
-    double y1 = s1p1.value(1);
-    double x2 = s1p2.value(0);
-    double y2 = s1p2.value(1);
-    double a = y1 - y2;
-    double b = x2 - x1;
-    double k = x1 * y2 - y1 * x2;
-    double side1 = (a * s2p1.value(0) + b * s2p1.value(1)) + k;
-    double side2 = (a * s2p2.value(0) + b * s2p2.value(1)) + k;
-    // A NaN product compares false: no crossing.
-    return side1 * side2 <= 0;
 }

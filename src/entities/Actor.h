@@ -101,10 +101,6 @@ public:
     void setDirectionVector(Vector4d vect);
 
 private:
-    /// Segment test of the arrival gate; touching and collinear segments count as crossing.
-    bool checkIntersection(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2);
-    /// Does the line through s1p1 and s1p2 meet the segment s2p1 .. s2p2.
-    bool lineInteresctsLineSegment(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2);
     /// A new WaitAction replaces the current action and is entered.
     void installWait(GameTime time);
     /// Destroys an action that did not finish, with the successors hanging from it, sparing

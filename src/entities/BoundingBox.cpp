@@ -97,26 +97,6 @@ Vector4d BoundingBox::lineCoefficients(Vector4d p1, Vector4d p2) {
     return Vector4d(a, b, 0, 0);
 }
 
-bool BoundingBox::checkIntersection(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2) {
-    return lineInteresctsLineSegment(s1p1, s1p2, s2p1, s2p2) &&
-           lineInteresctsLineSegment(s2p1, s2p2, s1p1, s1p2);
-}
-
-bool BoundingBox::lineInteresctsLineSegment(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1,
-                                            Vector4d s2p2) {
-    double x1 = s1p1.val[0];
-    double y1 = s1p1.val[1];
-    double x2 = s1p2.val[0];
-    double y2 = s1p2.val[1];
-    double a = y1 - y2;
-    double b = x2 - x1;
-    double k = x1 * y2 - y1 * x2;
-    double side1 = (a * s2p1.val[0] + b * s2p1.val[1]) + k;
-    double side2 = (a * s2p2.val[0] + b * s2p2.val[1]) + k;
-    // A NaN product compares false, so it is no crossing.
-    return side1 * side2 <= 0;
-}
-
 // Callers have already seen the segment test pass for (s1, s2).
 double BoundingBox::crossingDistance(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2) {
     bool s1Vertical = isVertical(s1p1, s1p2);

@@ -24,11 +24,28 @@ public:
 
     /// (a, b, 0, 0) of the line y = a*x + b through p1 and p2.
     static Vector4d lineCoefficients(Vector4d p1, Vector4d p2);
-    /// The segment test: touching and collinear segments count as crossing.
-    static bool checkIntersection(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2);
-    /// Does the line through s1p1 and s1p2 meet the segment s2p1 .. s2p2.
-    static bool lineInteresctsLineSegment(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1,
-                                          Vector4d s2p2);
+    /// The segment test: touching and collinear segments count as crossing. The one
+    /// implementation, used by every collision, pick-up, hit, movement and line-of-sight test.
+    static bool checkIntersection(const Vector4d& s1p1, const Vector4d& s1p2, const Vector4d& s2p1,
+                                  const Vector4d& s2p2) {
+        return lineInteresctsLineSegment(s1p1, s1p2, s2p1, s2p2) &&
+               lineInteresctsLineSegment(s2p1, s2p2, s1p1, s1p2);
+    }
+    /// Does the line through s1p1 and s1p2 meet the segment s2p1 .. s2p2 (x and y only).
+    static bool lineInteresctsLineSegment(const Vector4d& s1p1, const Vector4d& s1p2,
+                                          const Vector4d& s2p1, const Vector4d& s2p2) {
+        double x1 = s1p1.val[0];
+        double y1 = s1p1.val[1];
+        double x2 = s1p2.val[0];
+        double y2 = s1p2.val[1];
+        double a = y1 - y2;
+        double b = x2 - x1;
+        double k = x1 * y2 - y1 * x2;
+        double side1 = (a * s2p1.val[0] + b * s2p1.val[1]) + k;
+        double side2 = (a * s2p2.val[0] + b * s2p2.val[1]) + k;
+        // A NaN product compares false, so it is no crossing.
+        return side1 * side2 <= 0;
+    }
     /// Distance from rayPosition to the crossing of edge s1 with segment s2 (which starts at
     /// rayPosition); +infinity or NaN when there is no single crossing point.
     static double crossingDistance(Vector4d s1p1, Vector4d s1p2, Vector4d s2p1, Vector4d s2p2);

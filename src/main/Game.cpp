@@ -32,6 +32,7 @@ Game::~Game() {
     luaTeams.clear();
     objects.clear();
     actors.clear();
+    solids.clear();
     navigation.reset();
 }
 
@@ -45,6 +46,9 @@ void Game::updateWorld() {
             entity->update(gameTime);
         } else {
             objects.erase(objects.begin() + i);
+            auto solid = std::find(solids.begin(), solids.end(), entity);
+            if (solid != solids.end())
+                solids.erase(solid);
             delete entity;
         }
     }
@@ -76,10 +80,16 @@ bool Game::isFinished() {
 void Game::updateAI() {
     for (Actor* actor : actors) {
         Action* action = actor->getCurrentAction();
-        actor->updateSpotting();
+        // act refreshes the spotting itself before anything else, so it is done once.
         if (action == nullptr || action->isBreakable())
             actor->act(gameTime);
+        else
+            actor->updateSpotting();
     }
+}
+
+const std::vector<Entity*>& Game::getSolidObjects() const {
+    return solids;
 }
 
 void Game::addFrontend(AbstractFrontend* frontend) {

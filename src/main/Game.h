@@ -40,6 +40,9 @@ public:
     /// The entity list itself; callers may reorder it (the front end sorts it).
     std::vector<Entity*>& getObjects();
     std::vector<Actor*>& getActors();
+    /// The solid entities of the entity list (the walls), for the wall ray test, which needs
+    /// no others; kept in step with the list as entities enter and leave it.
+    const std::vector<Entity*>& getSolidObjects() const;
     void printResults();
     GameTime getGameTime();
     double getHeight();
@@ -60,6 +63,7 @@ private:
     std::vector<AbstractFrontend*> frontends; ///< owned
     std::vector<Entity*> objects;             ///< owned
     std::vector<Actor*> actors;               ///< not owned; each is also in objects
+    std::vector<Entity*> solids;              ///< not owned; each is also in objects
     Team2LuaEnvMap luaTeams;                  ///< owned; closed by the destructor
     std::chrono::system_clock::time_point start_game;
     std::chrono::system_clock::time_point end_game;

@@ -63,6 +63,8 @@ Game* GameFactory::getCurrentGame() {
 void GameFactory::addObject(Entity* obj) {
     obj->setNavigation(game->navigation.get());
     game->objects.push_back(obj);
+    if (obj->solid)
+        game->solids.push_back(obj);
 }
 
 void GameFactory::addActor(Actor* actor) {

@@ -51,8 +51,9 @@ Trigger* Navigation::getTrigger(int index) {
 bool Navigation::anyRayCrateColision(Vector4d displacementVector, Vector4d positionVector) {
     Game* game = GameFactory::getInstance().getCurrentGame();
     assert(game != nullptr);
-    for (Entity* entity : game->getObjects()) {
-        if (entity->solid && entity->rayColision(displacementVector, positionVector))
+    // Only solid entities count, and the answer does not depend on the order they are asked in.
+    for (Entity* entity : game->getSolidObjects()) {
+        if (entity->rayColision(displacementVector, positionVector))
             return true;
     }
     return false;
