@@ -5,11 +5,10 @@
 #include "main/Game.h"
 #include "main/GameFactory.h"
 
-#include <algorithm>
 #include <cassert>
 #include <climits>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 ActorKnowledge::ActorKnowledge(Actor* actor) : actor(actor) {}
 
@@ -18,11 +17,16 @@ ActorKnowledge::~ActorKnowledge() = default;
 void ActorKnowledge::updateSpotting() {
     Game* game = GameFactory::getInstance().getCurrentGame();
     assert(game != nullptr);
-    inSight.clear();
+    seenCount = 0;
     Vector4d own = actor->getPosition();
-    const std::vector<Actor*>& actors = game->getActors();
-    for (std::size_t i = 0; i < actors.size(); ++i) {
-        Actor* other = actors[i];
+    // Walking the actors in name order fills the list in order; of several actors sharing a
+    // name, the first in the actor list that is in sight is the one seen. Which actors are in
+    // sight does not depend on the order they are looked at in.
+    std::size_t lastSeenName = SIZE_MAX;
+    for (const Game::NamedActor& entry : game->getActorsByName()) {
+        if (entry.name == lastSeenName)
+            continue;
+        Actor* other = entry.actor;
         if (other->isDead())
             continue;
         Vector4d position = other->getPosition();
@@ -31,22 +35,10 @@ void ActorKnowledge::updateSpotting() {
             continue;
         if (other->anyRayCrateColision(position - own, own))
             continue;
-        inSight.emplace_back(other, i);
-    }
-    // By name; of several actors sharing a name, the first in the actor list comes first and
-    // is the one seen.
-    std::sort(inSight.begin(), inSight.end(),
-              [](const std::pair<Actor*, std::size_t>& a, const std::pair<Actor*, std::size_t>& b) {
-                  int order = std::strcmp(a.first->getName(), b.first->getName());
-                  return order < 0 || (order == 0 && a.second < b.second);
-              });
-    seenCount = 0;
-    for (std::size_t k = 0; k < inSight.size(); ++k) {
-        if (k > 0 && std::strcmp(inSight[k - 1].first->getName(), inSight[k].first->getName()) == 0)
-            continue;
         if (seenCount == seenActors.size())
             seenActors.emplace_back();
-        seenActors[seenCount++].snapshot(inSight[k].first);
+        seenActors[seenCount++].snapshot(other);
+        lastSeenName = entry.name;
     }
 }
 

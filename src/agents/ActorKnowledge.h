@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <set>
-#include <utility>
 #include <vector>
 
 class Actor;
@@ -53,8 +52,6 @@ private:
     /// allocates nothing once the vector has grown.
     std::vector<ActorInfo> seenActors;
     std::size_t seenCount = 0;
-    /// Scratch of updateSpotting: the actors in sight with their places in the actor list.
-    std::vector<std::pair<Actor*, std::size_t>> inSight;
     std::set<ObjectInfo*> seenObjects; ///< never filled
     Actor* actor;                      ///< the observed actor, which owns this; not owned
 };

@@ -260,8 +260,17 @@ const char* Actor::getName() const {
     return name.c_str();
 }
 
+namespace {
+std::uint64_t nameChanges = 0;
+}
+
 void Actor::setName(const std::string& newName) {
     name = newName;
+    ++nameChanges;
+}
+
+std::uint64_t Actor::getNameChanges() {
+    return nameChanges;
 }
 
 std::string Actor::getResourceName() const {

@@ -71,6 +71,8 @@ public:
     const char* getName() const;
     /// Tests: the actors-file reader writes the name directly.
     void setName(const std::string& newName);
+    /// Counts the calls of setName in the process, so that orders by name know when to renew.
+    static std::uint64_t getNameChanges();
     std::string getResourceName() const;
     void setResourceName(std::string resource);
     /// Ownership stays with the actor.

@@ -88,6 +88,27 @@ void Game::updateAI() {
     }
 }
 
+const std::vector<Game::NamedActor>& Game::getActorsByName() {
+    if (byNameFrom == actors && byNameChanges == Actor::getNameChanges())
+        return byName;
+    byNameFrom = actors;
+    byNameChanges = Actor::getNameChanges();
+    std::vector<std::size_t> order(actors.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        return std::strcmp(actors[a]->getName(), actors[b]->getName()) < 0;
+    });
+    byName.clear();
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        Actor* actor = actors[order[k]];
+        bool sameName = k > 0 && std::strcmp(byName.back().actor->getName(), actor->getName()) == 0;
+        std::size_t name = k == 0 ? 0 : byName.back().name + (sameName ? 0 : 1);
+        byName.push_back(NamedActor{actor, name});
+    }
+    return byName;
+}
+
 const std::vector<Entity*>& Game::getSolidObjects() const {
     return solids;
 }

@@ -4,6 +4,8 @@
 #include "main/Misc.h"
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,6 +42,14 @@ public:
     /// The entity list itself; callers may reorder it (the front end sorts it).
     std::vector<Entity*>& getObjects();
     std::vector<Actor*>& getActors();
+    /// An actor of the actor list and the number of its name among the distinct names.
+    struct NamedActor {
+        Actor* actor;
+        std::size_t name;
+    };
+    /// The actors ordered by name, then by place in the actor list; renewed when the list or
+    /// a name has changed since the last call.
+    const std::vector<NamedActor>& getActorsByName();
     /// The solid entities of the entity list (the walls), for the wall ray test, which needs
     /// no others; kept in step with the list as entities enter and leave it.
     const std::vector<Entity*>& getSolidObjects() const;
@@ -64,6 +74,9 @@ private:
     std::vector<Entity*> objects;             ///< owned
     std::vector<Actor*> actors;               ///< not owned; each is also in objects
     std::vector<Entity*> solids;              ///< not owned; each is also in objects
+    std::vector<NamedActor> byName;           ///< not owned; see getActorsByName
+    std::vector<Actor*> byNameFrom;           ///< the actor list byName was made from
+    std::uint64_t byNameChanges = 0;          ///< Actor::getNameChanges() when it was made
     Team2LuaEnvMap luaTeams;                  ///< owned; closed by the destructor
     std::chrono::system_clock::time_point start_game;
     std::chrono::system_clock::time_point end_game;
