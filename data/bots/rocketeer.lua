@@ -18,32 +18,52 @@ local BLAST = 50 -- the explosion's radius
 local STYLE = { order = { W.Chaingun, W.Railgun, W.Shotgun }, shotgunWithin = 60 }
 local memory = {}
 
--- Where a rocket does the most good: at the foe with the most foes around it.
+-- Where a rocket does the most good: at the foe with the most foes within the blast
+-- (itself included), the first of the list among equals. Comparing every pair of foes
+-- grows with the square of their number, so the foes are taken in order of x, and a
+-- foe is compared only with those less than BLAST further along in x: the rest are out
+-- of reach anyway.
 local function blastPoint(foes)
-    local best, bestCount = nil, -1
-    for i = 0, foes:size() - 1 do
-        local centre = foes:at(i):getPosition()
-        local count = 0
-        for j = 0, foes:size() - 1 do
-            if (foes:at(j):getPosition() - centre):length() < BLAST then
-                count = count + 1
+    local xs, ys = tactics.positions(foes)
+    local byX, counts = {}, {}
+    for i = 1, #xs do
+        byX[i], counts[i] = i, 1
+    end
+    table.sort(byX, function(a, b) return xs[a] < xs[b] end)
+    for k = 1, #byX do
+        local i = byX[k]
+        for m = k + 1, #byX do
+            local j = byX[m]
+            local dx = xs[j] - xs[i]
+            if dx >= BLAST then
+                break
+            end
+            local dy = ys[j] - ys[i]
+            -- The same test as a length below BLAST, without the square root.
+            if dx * dx + dy * dy < BLAST * BLAST then
+                counts[i], counts[j] = counts[i] + 1, counts[j] + 1
             end
         end
-        if count > bestCount then
-            best, bestCount = centre, count
+    end
+    local best, bestCount = nil, -1
+    for i = 1, #counts do
+        if counts[i] > bestCount then
+            best, bestCount = i, counts[i]
         end
     end
-    return best
+    return best and foes:at(best - 1):getPosition()
 end
 
 -- No rocket where it would catch the shooter or a team-mate.
 local function safeToBlast(knowledge, point)
-    if (point - knowledge:getPosition()):length() < BLAST + 15 then
+    local x, y = point:value(0), point:value(1)
+    local here = knowledge:getPosition()
+    if tactics.length(x - here:value(0), y - here:value(1)) < BLAST + 15 then
         return false
     end
-    local friends = knowledge:getSeenFriends()
-    for i = 0, friends:size() - 1 do
-        if (friends:at(i):getPosition() - point):length() < BLAST + 10 then
+    local xs, ys = tactics.positions(knowledge:getSeenFriends())
+    for i = 1, #xs do
+        if tactics.length(xs[i] - x, ys[i] - y) < BLAST + 10 then
             return false
         end
     end

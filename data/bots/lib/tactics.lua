@@ -48,18 +48,45 @@ function tactics.weaponFor(knowledge, distance, style)
     return weapon
 end
 
--- The nearest actor of a list (getSeenFoes or getSeenFriends) and its distance.
--- The lists count from 0, like the engine's.
-function tactics.nearest(list, position)
-    local best, bestDistance = nil, math.huge
+-- Each call into the engine (list:at, getPosition) and each vector operation makes a new
+-- Lua object, which adds up in loops over long lists, and a decision is wanted every tick.
+-- So the helpers read each position of a list once, as plain numbers, and work with those.
+
+-- The x and y of each actor of a list (getSeenFoes or getSeenFriends), in two Lua
+-- arrays that count from 1 (the lists count from 0, like the engine's).
+function tactics.positions(list)
+    local xs, ys = {}, {}
     for i = 0, list:size() - 1 do
-        local info = list:at(i)
-        local distance = (info:getPosition() - position):length()
+        local position = list:at(i):getPosition()
+        xs[i + 1], ys[i + 1] = position:value(0), position:value(1)
+    end
+    return xs, ys
+end
+
+-- The length of (dx, dy), exactly as Vector4d's length gives it for a vector of the plane.
+function tactics.length(dx, dy)
+    local squared = dx * dx + dy * dy
+    if squared == 0 then
+        squared = 0.00001 -- as Vector4d does: a length is never zero
+    end
+    return math.sqrt(squared)
+end
+
+-- The nearest actor of a list (getSeenFoes or getSeenFriends) and its distance.
+function tactics.nearest(list, position)
+    local xs, ys = tactics.positions(list)
+    local x, y = position:value(0), position:value(1)
+    local best, bestDistance = nil, math.huge
+    for i = 1, #xs do
+        local distance = tactics.length(xs[i] - x, ys[i] - y)
         if distance < bestDistance then
-            best, bestDistance = info, distance
+            best, bestDistance = i, distance
         end
     end
-    return best, bestDistance
+    if best == nil then
+        return nil, bestDistance
+    end
+    return list:at(best - 1), bestDistance
 end
 
 -- Each actor's memory: where it walks to, and since when it has not got further.
@@ -104,14 +131,16 @@ end
 -- from here to the target (or just beyond it)?
 function tactics.friendInTheWay(knowledge, target)
     local here = knowledge:getPosition()
-    local line = target - here
-    local length = line:length()
-    local friends = knowledge:getSeenFriends()
-    for i = 0, friends:size() - 1 do
-        local offset = friends:at(i):getPosition() - here
-        local along = offset:dot(line) / length
+    local x, y = here:value(0), here:value(1)
+    local lineX, lineY = target:value(0) - x, target:value(1) - y
+    local length = tactics.length(lineX, lineY)
+    local xs, ys = tactics.positions(knowledge:getSeenFriends())
+    for i = 1, #xs do
+        local offsetX, offsetY = xs[i] - x, ys[i] - y
+        local along = (offsetX * lineX + offsetY * lineY) / length
         if along > 0 and along < length + 10 then
-            local across = (offset - line * (along / length)):length()
+            local share = along / length
+            local across = tactics.length(offsetX - lineX * share, offsetY - lineY * share)
             if across < 8 then
                 return true
             end
