@@ -48,6 +48,7 @@ std::vector<ActorInfo> ActorKnowledge::getSeenActors() {
 
 std::vector<ActorInfo> ActorKnowledge::getSeenFriends() {
     std::vector<ActorInfo> friends;
+    friends.reserve(seenCount);
     unsigned short team = getTeam();
     for (std::size_t i = 0; i < seenCount; ++i)
         if (seenActors[i].getTeam() == team)
@@ -57,6 +58,7 @@ std::vector<ActorInfo> ActorKnowledge::getSeenFriends() {
 
 std::vector<ActorInfo> ActorKnowledge::getSeenFoes() {
     std::vector<ActorInfo> foes;
+    foes.reserve(seenCount);
     unsigned short team = getTeam();
     for (std::size_t i = 0; i < seenCount; ++i)
         if (seenActors[i].getTeam() != team)
