@@ -371,16 +371,16 @@ void Actor::move() {
     Game* game = GameFactory::getInstance().getCurrentGame();
     if (game != nullptr) {
         for (Entity* entity : game->getObjects()) {
+            if (entity == this || !entity->checkColision(this, distance))
+                continue;
+            // A dead actor never blocks. The collision tests change nothing, so asking them
+            // first gives the same answer and leaves the type test to the few that collide.
             Actor* other = dynamic_cast<Actor*>(entity);
             if (other != nullptr && other->getHealth() <= 0)
                 continue;
-            if (entity == this)
-                continue;
-            if (entity->checkColision(this, distance)) {
-                distance = Vector4d(0, 0, 0, 0);
-                moveVector = Vector4d(0, 0, 0, 0);
-                break;
-            }
+            distance = Vector4d(0, 0, 0, 0);
+            moveVector = Vector4d(0, 0, 0, 0);
+            break;
         }
     }
 
