@@ -55,13 +55,13 @@ local function blastPoint(foes)
 end
 
 -- No rocket where it would catch the shooter or a team-mate.
-local function safeToBlast(knowledge, point)
+local function safeToBlast(knowledge, point, friends)
     local x, y = point:value(0), point:value(1)
     local here = knowledge:getPosition()
     if tactics.length(x - here:value(0), y - here:value(1)) < BLAST + 15 then
         return false
     end
-    local xs, ys = tactics.positions(knowledge:getSeenFriends())
+    local xs, ys = tactics.positions(friends)
     for i = 1, #xs do
         if tactics.length(xs[i] - x, ys[i] - y) < BLAST + 10 then
             return false
@@ -136,8 +136,11 @@ function rocketeerwhatTo(agent, knowledge, time)
     tactics.foeSeen(foe, time)
     mem.path = {}
 
+    -- One list of friends for both checks: its positions are read once.
+    local friends = knowledge:getSeenFriends()
     local point = blastPoint(foes)
-    local rocket = tactics.canFire(knowledge, W.RocketLuncher) and safeToBlast(knowledge, point)
+    local rocket = tactics.canFire(knowledge, W.RocketLuncher) and
+        safeToBlast(knowledge, point, friends)
     local weapon = W.RocketLuncher
     if not rocket then
         weapon = tactics.weaponFor(knowledge, distance, STYLE)
@@ -147,7 +150,8 @@ function rocketeerwhatTo(agent, knowledge, time)
         return
     end
     local aim = rocket and point or foe:getPosition()
-    if tactics.lineOfFireBlocked(agent, knowledge, mem, aim, not knowledge:isMoving(), time) then
+    if tactics.lineOfFireBlocked(agent, knowledge, mem, aim, not knowledge:isMoving(), time,
+                                 friends) then
         return
     end
     tactics.standStill(agent, knowledge, mem, time)

@@ -53,13 +53,20 @@ end
 -- So the helpers read each position of a list once, as plain numbers, and work with those.
 
 -- The x and y of each actor of a list (getSeenFoes or getSeenFriends), in two Lua
--- arrays that count from 1 (the lists count from 0, like the engine's).
+-- arrays that count from 1 (the lists count from 0, like the engine's). A list is read
+-- once: helpers handed the same list share the numbers.
+local read = setmetatable({}, { __mode = "k" }) -- list -> { xs, ys }, forgotten with the list
 function tactics.positions(list)
+    local known = read[list]
+    if known ~= nil then
+        return known[1], known[2]
+    end
     local xs, ys = {}, {}
     for i = 0, list:size() - 1 do
         local position = list:at(i):getPosition()
         xs[i + 1], ys[i + 1] = position:value(0), position:value(1)
     end
+    read[list] = { xs, ys }
     return xs, ys
 end
 
@@ -128,13 +135,14 @@ function tactics.standStill(agent, knowledge, mem, time)
 end
 
 -- Shells hit whoever is in their way, team-mates too: is a friend near the line
--- from here to the target (or just beyond it)?
-function tactics.friendInTheWay(knowledge, target)
+-- from here to the target (or just beyond it)? friends: the getSeenFriends list, when
+-- the bot holds it already.
+function tactics.friendInTheWay(knowledge, target, friends)
     local here = knowledge:getPosition()
     local x, y = here:value(0), here:value(1)
     local lineX, lineY = target:value(0) - x, target:value(1) - y
     local length = tactics.length(lineX, lineY)
-    local xs, ys = tactics.positions(knowledge:getSeenFriends())
+    local xs, ys = tactics.positions(friends or knowledge:getSeenFriends())
     for i = 1, #xs do
         local offsetX, offsetY = xs[i] - x, ys[i] - y
         local along = (offsetX * lineX + offsetY * lineY) / length
@@ -173,8 +181,8 @@ end
 
 -- True when a friend stands in the line of fire to the target, so the bot holds its
 -- fire; with step it also steps aside to clear the line.
-function tactics.lineOfFireBlocked(agent, knowledge, mem, target, step, time)
-    if not tactics.friendInTheWay(knowledge, target) then
+function tactics.lineOfFireBlocked(agent, knowledge, mem, target, step, time, friends)
+    if not tactics.friendInTheWay(knowledge, target, friends) then
         return false
     end
     if step then
