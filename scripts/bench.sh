@@ -83,7 +83,8 @@ print("|" + "---|" * len(head))
 for n in names:
     m = re.match(r"BM_(\w+?)(?:/(\d+))?(?:/|$)", n)
     what = {"TickSampleBots": "tick, sample bots", "TickEmptyBots": "tick, empty bots",
-            "EmptyBotDecision": "one empty-bot decision"}.get(m.group(1), m.group(1))
+            "EmptyBotDecision": "one empty-bot decision",
+            "DrawFrame": "one frame drawn"}.get(m.group(1), m.group(1))
     row = [what, m.group(2) or ""]
     for l in labels:
         row += cells(best[(l, n)]) if (l, n) in best else ["", "", "", ""]
