@@ -59,6 +59,10 @@ TEST(ActorKnowledge, SeesLivingActorsThatNoWallHides) {
     foe->resetCurrentAction(new DieAction());
     knowledge->updateSpotting();
     EXPECT_EQ(names(knowledge->getSeenFoes()), std::vector<std::string>({"aHairAway", "twin"}));
+    // A name changed in the middle of the battle takes its new place in the order.
+    world.game().getActors()[7]->setName("zed");
+    knowledge->updateSpotting();
+    EXPECT_EQ(names(knowledge->getSeenFoes()), std::vector<std::string>({"twin", "zed"}));
 }
 
 TEST(ActorKnowledge, NoOneInSightGivesEmptyLists) {

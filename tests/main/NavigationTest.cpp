@@ -1,6 +1,7 @@
 #include "main/Navigation.h"
 
 #include "entities/Wall.h"
+#include "main/Game.h"
 #include "main/GameFactory.h"
 #include "support/TestWorld.h"
 
@@ -42,8 +43,10 @@ std::vector<Node> flat(int n) {
     return list;
 }
 
-void addWall(Vector4d from, Vector4d to) {
-    GameFactory::getInstance().addObject(new Wall(from, to));
+Wall* addWall(Vector4d from, Vector4d to) {
+    Wall* wall = new Wall(from, to);
+    GameFactory::getInstance().addObject(wall);
+    return wall;
 }
 
 typedef std::vector<int> Path;
@@ -177,7 +180,13 @@ TEST(Navigation, WallRayTestSeesOnlySolidEntities) {
     EXPECT_FALSE(graph.anyRayCrateColision(along, from)) << "an actor on the ray";
     addWall(Vector4d(5, -5), Vector4d(5, 5));
     EXPECT_FALSE(graph.anyRayCrateColision(along, from)) << "a wall beside the ray";
-    addWall(Vector4d(-5, 0), Vector4d(5, 0));
+    Wall* across = addWall(Vector4d(-5, 0), Vector4d(5, 0));
     EXPECT_TRUE(graph.anyRayCrateColision(along, from));
     EXPECT_FALSE(graph.anyRayCrateColision(Vector4d(0, 5), from)) << "ray stops short";
+
+    // An invalid wall counts until the world pass takes it out of the list.
+    across->invalidate();
+    EXPECT_TRUE(graph.anyRayCrateColision(along, from));
+    world.game().updateWorld();
+    EXPECT_FALSE(graph.anyRayCrateColision(along, from)) << "the wall has left the world";
 }
