@@ -104,11 +104,12 @@ TEST(XWindow, ScreenshotShowsSpritesBarsPacksAndTheHeadUpDisplay) {
     dir.write("images/skel.txt", lines);
 
     const std::string shot = dir.path() + "/shot.png";
-    // Under the sanitizers: the X11 client library's own leaks are not the program's.
+    // The photograph 4 seconds in: well after the first frames, even for a sanitizer build on a
+    // busy machine. Under the sanitizers: the X11 client library's own leaks are not the program's.
     std::string command = std::string("LSAN_OPTIONS=suppressions=") + FRAYMARK_TEST_DATA +
                           "/x11-leaks.supp FRAYMARK=" + FRAYMARK_PROGRAM + " " + FRAYMARK_SCRIPTS +
                           "/screenshot.sh " + dir.path() + " " + shot +
-                          " 3 --map.filename arena --time 5 > " + dir.path() + "/log 2>&1";
+                          " 4 --map.filename arena --time 7 > " + dir.path() + "/log 2>&1";
     int status = std::system(command.c_str());
     std::string log = dir.read("log");
     ASSERT_EQ(status, 0) << log;
