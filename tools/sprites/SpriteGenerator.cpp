@@ -8,10 +8,11 @@
 // A fighter is seen from above, facing local +x with its right hand side at local +y (y grows
 // downward on screen). Each frame is drawn four times larger with SDL_gfx polygons, then
 // averaged down, which smooths every edge. The background is pure black, the transparent
-// colour; every part has a dark outline, so the edge pixels that smoothing blends with the
-// background (here and again when the cache scales the frame) only darken the outline and
-// never leave a coloured fringe. No part of the art is black, so nothing inside turns
-// transparent.
+// colour; the body, limbs and weapon have dark outlines, so the edge pixels that smoothing
+// blends with the background (here and again when the cache scales the frame) only darken the
+// outline and never leave a coloured fringe (the muzzle flash and the pool under a body, which
+// have none, merely darken toward their rims). No part of the art is black, so nothing inside
+// turns transparent.
 
 #include <SDL.h>
 #include <SDL_gfxPrimitives.h>
