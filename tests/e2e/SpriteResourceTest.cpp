@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 // that far outgrows the whole surface cache, which ends the run through the entry point.
 TEST(SpriteResource, FrameLargerThanTheCacheEndsTheRunWithOneLine) {
     RunDirectory run(true);
+    // A copy of the build's run directory may hold the result of an earlier run there.
+    std::filesystem::remove(std::filesystem::path(run.path()) / "result.txt");
     run.write("tiny", "0\n0\n4 3\n");
     run.write("actors.faf", "Lone ms 1 2 1 skel\n");
     ProgramResult result = runProgram(run.path(), {"--map.filename", "tiny"});
