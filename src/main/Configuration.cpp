@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -25,6 +26,59 @@ const int kMaxWindowSide = 16383;
         "the argument ('%value%') for option '%canonical_option%' " + why, option, option, style);
     error.set_substitute("value", value);
     throw error;
+}
+
+/// Replaces every `from` in text by `to`, never looking into what it put in.
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t pos = text.find(from); pos != std::string::npos;
+         pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+}
+
+/// The option library's message. Its own what() fills the placeholders of its template again and
+/// again, also inside what it inserted: an option name or value that holds one, such as
+/// "%canonical_option%", never ends. This fills them in one pass.
+std::string messageOf(const po::error& error) {
+    const auto* named = dynamic_cast<const po::error_with_option_name*>(&error);
+    if (named == nullptr)
+        return error.what();
+    // The library keeps the values protected; a derived class may name them.
+    struct Access : po::error_with_option_name {
+        static std::map<std::string, std::string> values(const po::error_with_option_name& e) {
+            std::map<std::string, std::string> values = e.*(&Access::m_substitutions);
+            values["canonical_option"] = e.get_option_name();
+            values["prefix"] = (e.*(&Access::get_canonical_option_prefix))();
+            return values;
+        }
+        static const std::map<std::string, string_pair>&
+        defaults(const po::error_with_option_name& e) {
+            return e.*(&Access::m_substitution_defaults);
+        }
+    };
+    std::map<std::string, std::string> values = Access::values(*named);
+    std::string text = named->m_error_template;
+    for (const auto& fallback : Access::defaults(*named))
+        if (values[fallback.first].empty())
+            replaceAll(text, fallback.second.first, fallback.second.second);
+    std::string message;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t open = text.find('%', pos);
+        std::size_t close = open == std::string::npos ? open : text.find('%', open + 1);
+        if (close == std::string::npos) {
+            message += text.substr(pos);
+            break;
+        }
+        auto value = values.find(text.substr(open + 1, close - open - 1));
+        if (value == values.end()) {
+            message += text.substr(pos, close - pos);
+            pos = close;
+            continue;
+        }
+        message += text.substr(pos, open - pos) + value->second;
+        pos = close + 1;
+    }
+    return message;
 }
 
 } // namespace
@@ -68,9 +122,13 @@ Configuration& Configuration::getInstance() {
 }
 
 void Configuration::addOptions(int argc, const char* const argv[]) {
-    po::store(po::parse_command_line(argc, argv, cmdline_options), vm);
-    checkValues(po::command_line_style::allow_long);
-    po::notify(vm);
+    try {
+        po::store(po::parse_command_line(argc, argv, cmdline_options), vm);
+        checkValues(po::command_line_style::allow_long);
+        po::notify(vm);
+    } catch (const po::error& e) {
+        throw std::runtime_error(messageOf(e));
+    }
 }
 
 void Configuration::addOptions(std::string fileName) {
@@ -88,7 +146,7 @@ void Configuration::addOptions(std::string fileName) {
         checkValues(0);
         po::notify(vm);
     } catch (const po::error& e) {
-        throw std::runtime_error("configuration file \"" + fileName + "\": " + e.what());
+        throw std::runtime_error("configuration file \"" + fileName + "\": " + messageOf(e));
     }
 }
 

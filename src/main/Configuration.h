@@ -9,8 +9,9 @@ class Configuration {
 public:
     static Configuration& getInstance();
 
-    /// Parses and stores the command line; throws the option library's error on a bad option,
-    /// also on a number that is not finite or a window width or height outside 1 to 16383.
+    /// Parses and stores the command line; a bad option throws std::runtime_error with the option
+    /// library's reason, as does a number that is not finite or a window width or height outside
+    /// 1 to 16383.
     void addOptions(int argc, const char* const argv[]);
     /// Parses and stores a configuration file; a file that cannot be opened adds nothing.
     /// A bad line, or a file that is a directory, throws std::runtime_error naming the file

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,11 @@ TEST(Configuration, RejectsWhatTheTableDoesNotHoldAndValuesThatCannotBe) {
         {{"-w", "0"}, "", "the argument ('0') for option '--width' is out of range"},
         {{"-h", "16384"}, "", "option '--height' is out of range: a window height runs from 1"},
         {{}, "width = -3\n", "the argument ('-3') for option 'width' is out of range"},
+        // The library's own message fills placeholders in a loop that never ends on these.
+        {{"--x%canonical_option%"}, "", "unrecognised option '--x%canonical_option%'"},
+        {{"--time", "%value%"}, "", "the argument ('%value%') for option '--time' is invalid"},
+        {{}, "a%option%b = 1\n", "unrecognised option 'a%option%b'"},
+        {{}, "time = 1%prefix%\n", "the argument ('1%prefix%') for option 'time' is invalid"},
     };
     for (const Case& c : cases) {
         try {
@@ -117,4 +124,16 @@ TEST(Configuration, WindowSizeBoundsAreSizesAWindowCanHave) {
     configure({"-w", "1", "-h", "16383"});
     EXPECT_EQ(Configuration::getInstance().getInt("width"), 1);
     EXPECT_EQ(Configuration::getInstance().getInt("height"), 16383);
+}
+
+// Inputs the fuzzer found, kept: each must be rejected with a message, and quickly.
+TEST(Configuration, FuzzFindingsAreRejected) {
+    const std::string dir = FRAYMARK_TEST_DATA "/fuzz/config";
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const char* argv[] = {"Fraymark"};
+        Configuration& config = Configuration::getInstance();
+        config.reset();
+        config.addOptions(1, argv);
+        EXPECT_THROW(config.addOptions(entry.path().string()), std::runtime_error) << entry.path();
+    }
 }
