@@ -67,17 +67,21 @@ TEST_F(ShippedSprites, EveryFrameLoadsAtTheFittedZoomWithoutEviction) {
         images.loadResourceFile(file);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), ""); // no parse failure
 
-    // Every set the shipped actors file names, and the third one, has all 32 sprite names.
-    std::set<std::string> sets = {"other"};
-    std::ifstream actors("actors.faf");
-    std::string record;
-    while (std::getline(actors, record)) {
-        std::istringstream fields(record);
-        std::string field[6];
-        for (std::string& f : field)
-            fields >> f;
-        if (!field[5].empty())
-            sets.insert(field[5]);
+    // Every set the shipped actors files name has all 32 sprite names.
+    std::set<std::string> sets;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        if (entry.path().extension() != ".faf")
+            continue;
+        std::ifstream actors(entry.path());
+        std::string record;
+        while (std::getline(actors, record)) {
+            std::istringstream fields(record);
+            std::string field[6];
+            for (std::string& f : field)
+                fields >> f;
+            if (!field[5].empty())
+                sets.insert(field[5]);
+        }
     }
     EXPECT_EQ(sets, (std::set<std::string>{"other", "skel", "staff"}));
     std::vector<std::string> names;
