@@ -385,8 +385,9 @@ void GameFactory::createActors(AbstractUserInterface* ui) {
             if (ui != nullptr)
                 ui->registerAgent(mouseAgent);
             agent = mouseAgent;
-        } else if (control.compare(0, 2, "sc") == 0 && control.size() > 3) {
-            // "sc", one separator character, then the script's path.
+        } else if (control.compare(0, 2, "sc") == 0 && control.size() > 2) {
+            // "sc", one separator character, then the script's path. An empty path ("sc:") is a
+            // script like any other that cannot be loaded; "sc" alone names no script at all.
             std::string script = control.substr(3);
             // Stored only once made, so the game never holds a state that failed to come up.
             auto found = game->luaTeams.find(team);

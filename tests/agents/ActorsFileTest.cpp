@@ -66,6 +66,7 @@ TEST(ActorsFile, RecordsMakeActorsWithTheirAgents) {
                                 "gina sc 2 70 71 skel\n"
                                 "hank sc: 2 75 76 skel\n"
                                 "erin sc:bots/count.lua 1 50 51 skel\n"
+                                "jill sc/ 4 85 86 skel\n"
                                 "ivan ms 3 80 81\n");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
@@ -78,7 +79,8 @@ TEST(ActorsFile, RecordsMakeActorsWithTheirAgents) {
         made.push_back(describe(actor));
     EXPECT_EQ(made, std::vector<std::string>({"alice 1 10 11 skel", "bob 1 20 21 staff",
                                               "carol 1 30 31 skel", "dave 2 40 41 staff",
-                                              "erin 1 50 51 skel"}));
+                                              "hank 2 75 76 skel", "erin 1 50 51 skel",
+                                              "jill 4 85 86 skel"}));
     EXPECT_EQ(out, "loaded 1\nloaded 1\nloaded 2\n");
     EXPECT_EQ(battle.ui.registered.size(), 2u);
 
@@ -89,11 +91,14 @@ TEST(ActorsFile, RecordsMakeActorsWithTheirAgents) {
                        where +
                        "actor \"gina\": unknown control \"sc\" (use \"ms\" or "
                        "\"sc:<script>\"); skipped\n" +
+                       // A separator with nothing after it: a script with an empty path,
+                       // which cannot be loaded (hank, then jill).
+                       "[Lua] Error 1: cannot open : No such file or directory - during "
+                       "execution of script: \n" +
+                       "[Lua] Error 1: cannot open : No such file or directory - during "
+                       "execution of script: \n" +
                        where +
-                       "actor \"hank\": unknown control \"sc:\" (use \"ms\" or "
-                       "\"sc:<script>\"); skipped\n" +
-                       where +
-                       "line 9: actor \"ivan\": the record is cut short by the end of "
+                       "line 10: actor \"ivan\": the record is cut short by the end of "
                        "the file; no more actors are read\n");
 }
 

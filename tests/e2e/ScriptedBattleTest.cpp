@@ -34,13 +34,15 @@ const char* kSplitMap = "6\n"
                         "0 100 20 100 80 0 0\n";
 
 // red walks east from the west side, blue west from the east side; each has a sentry that no
-// one on the other side can see. Team 3 has a script that fails and one that is missing.
+// one on the other side can see. Team 3 has a script that fails, one that is missing and one
+// with an empty path (a separator and nothing after it).
 const char* kActors = "red sc:bots/walker.lua 1 20 60 skel\n"
                       "redSentry sc:bots/walker.lua 1 30 75 skel\n"
                       "blue sc:bots/walker.lua 2 180 40 skel\n"
                       "blueSentry sc:bots/walker.lua 2 170 25 skel\n"
                       "broken sc:bots/broken.lua 3 190 95 skel\n"
-                      "ghost sc:bots/missing.lua 3 10 5 skel\n";
+                      "ghost sc:bots/missing.lua 3 10 5 skel\n"
+                      "hollow sc/ 3 5 95 skel\n";
 
 std::string dataFile(const std::string& relative) {
     std::ifstream file(std::string(FRAYMARK_TEST_DATA) + "/" + relative);
@@ -86,10 +88,14 @@ TEST(ScriptedBattle, ScriptsWalkAroundWallsAndReportWhatTheySee) {
     EXPECT_TRUE(has(err, "[Lua] Error 1: cannot open bots/missing.lua: No such file or "
                          "directory - during execution of script: bots/missing.lua"))
         << result.err;
-    EXPECT_GE(std::count(err.begin(), err.end(), "lua runtime error"), 4) << result.err;
+    EXPECT_TRUE(has(err, "[Lua] Error 1: cannot open : No such file or directory - during "
+                         "execution of script: "))
+        << result.err;
+    EXPECT_GE(std::count(err.begin(), err.end(), "lua runtime error"), 6) << result.err;
     ASSERT_FALSE(err.empty());
     EXPECT_EQ(err.back(), "Exit ok .");
     std::vector<std::string> results = lines(run.read("result.txt"));
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[1].rfind("RESULT: ", 0), 0u);
+    // No one shoots: every team keeps its fighters, team 3 all three of them.
+    EXPECT_EQ(results[1], "RESULT: 3 2 1 3 2 2 ");
 }
