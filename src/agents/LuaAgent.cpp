@@ -44,9 +44,15 @@ int checkedIndex(double value, int size, const char* where, const char* what = "
     return static_cast<int>(index);
 }
 
-Enumerations::WeaponType checkedWeapon(double value, const char* where) {
+/// A weapon as a script hands it in: whatever Lua takes for a number, a numeric string such as
+/// '2' included (Lua's own rule where a number is expected).
+struct ScriptWeapon {
+    double value;
+};
+
+Enumerations::WeaponType checkedWeapon(ScriptWeapon weapon, const char* where) {
     return static_cast<Enumerations::WeaponType>(
-        checkedIndex(value, Enumerations::WeaponSize, where, "weapon"));
+        checkedIndex(weapon.value, Enumerations::WeaponSize, where, "weapon"));
 }
 
 /// A point or direction from a script; one that is not finite would reach the world's positions.
@@ -60,6 +66,22 @@ const Vector4d& checkedVector(const Vector4d& v, const char* where) {
         }
     return v;
 }
+
+} // namespace
+
+namespace luabind {
+
+template <> struct default_converter<ScriptWeapon> : native_converter_base<ScriptWeapon> {
+    static int compute_score(lua_State* L, int index) { return lua_isnumber(L, index) ? 0 : -1; }
+    ScriptWeapon from(lua_State* L, int index) {
+        return ScriptWeapon{lua_tonumberx(L, index, nullptr)};
+    }
+    void to(lua_State* L, const ScriptWeapon& weapon) { lua_pushnumber(L, weapon.value); }
+};
+
+} // namespace luabind
+
+namespace {
 
 // Vector4d
 
@@ -79,7 +101,7 @@ double agentRandomDouble(LuaAgent& agent) {
     return agent.randomDouble();
 }
 
-void agentSelectWeapon(LuaAgent& agent, double weapon) {
+void agentSelectWeapon(LuaAgent& agent, ScriptWeapon weapon) {
     agent.selectWeapon(checkedWeapon(weapon, "LuaAgent:selectWeapon"));
 }
 
@@ -167,18 +189,18 @@ double triggerGetBoundingRadius(const Trigger& trigger) {
 
 // ActorKnowledge
 
-int knowledgeGetAmmo(ActorKnowledge& knowledge, double weapon) {
+int knowledgeGetAmmo(ActorKnowledge& knowledge, ScriptWeapon weapon) {
     return knowledge.getAmmo(checkedWeapon(weapon, "ActorKnowledge:getAmmo"));
 }
 
-bool knowledgeIsLoaded(ActorKnowledge& knowledge, double weapon) {
+bool knowledgeIsLoaded(ActorKnowledge& knowledge, ScriptWeapon weapon) {
     return knowledge.isLoaded(checkedWeapon(weapon, "ActorKnowledge:isLoaded"));
 }
 
 // ActorInfo
 
 // A snapshot may only hold one of the weapons, like every other weapon a script hands in.
-void infoSetWeaponType(ActorInfo& info, double weapon) {
+void infoSetWeaponType(ActorInfo& info, ScriptWeapon weapon) {
     info.setWeaponType(checkedWeapon(weapon, "ActorInfo:setWeaponType"));
 }
 

@@ -272,3 +272,20 @@ TEST(LuaAgent, TeamsShareOneStateAndTheLaterScriptWins) {
     EXPECT_EQ(decide(second), Enumerations::Waiting);
     EXPECT_EQ(decide(other), Enumerations::Reloading);
 }
+
+TEST(LuaAgent, AWeaponChosenByANumericStringIsTakenInHand) {
+    TempDirectory scratch(true);
+    scratch.write("x/bot.lua", "function botonStart(agent) agent:selectWeapon(' 2 ') end\n"
+                               "function botwhatTo(agent) end\n");
+    TestWorld world;
+    TeamState state = newTeamState();
+    LuaAgent agent("x/bot.lua", state.get());
+    Actor* me = new Actor(&agent, 1, Vector4d(10, 10));
+    GameFactory::getInstance().addActorForTest(me);
+
+    // The change chosen at the start takes a few ticks.
+    testing::internal::CaptureStderr();
+    world.step(10);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(me->getCurrentWeapon(), Enumerations::RocketLuncher);
+}

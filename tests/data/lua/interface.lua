@@ -74,6 +74,23 @@ local function checkKnowledge(k)
   fails("getAmmo(WeaponSize)", function() return k:getAmmo(Enumerations.WeaponSize) end,
         "ActorKnowledge:getAmmo: weapon 4 out of range 0..3")
   fails("isLoaded(-1)", function() return k:isLoaded(-1) end, "ActorKnowledge:isLoaded")
+  -- A weapon may be anything Lua takes for a number, a numeric string included.
+  for _, w in ipairs({"0", "1", " 2 ", "0x3", "1.9", "3e0"}) do
+    local n = math.floor(tonumber(w))
+    check("getAmmo('" .. w .. "')", k:getAmmo(w) == k:getAmmo(n))
+    check("isLoaded('" .. w .. "')", k:isLoaded(w) == k:isLoaded(n))
+  end
+  check("getAmmo('1')", k:getAmmo("1") == 3)
+  fails("getAmmo('4')", function() return k:getAmmo("4") end,
+        "ActorKnowledge:getAmmo: weapon 4 out of range 0..3")
+  fails("isLoaded('-1')", function() return k:isLoaded("-1") end,
+        "ActorKnowledge:isLoaded: weapon -1 out of range 0..3")
+  -- What Lua does not take for a number fits no signature.
+  for _, bad in ipairs({"rocket", "", "2x", true}) do
+    fails("getAmmo(" .. tostring(bad) .. ")", function() return k:getAmmo(bad) end)
+    fails("isLoaded(" .. tostring(bad) .. ")", function() return k:isLoaded(bad) end)
+  end
+  fails("getAmmo()", function() return k:getAmmo() end)
   check("isMoving", k:isMoving() == false)
   check("getPosition", k:getPosition() == Vector4d(10, 80, 0, 0))
   check("getDirection", near(k:getDirection():length(), 1))
@@ -153,6 +170,11 @@ local function checkActorInfo()
   check("setWeaponType", info:getWeaponType() == Enumerations.Shotgun)
   fails("setWeaponType(9)", function() info:setWeaponType(9) end,
         "ActorInfo:setWeaponType: weapon 9 out of range 0..3")
+  info:setWeaponType("1.9")
+  check("setWeaponType('1.9')", info:getWeaponType() == Enumerations.Railgun)
+  fails("setWeaponType('9')", function() info:setWeaponType("9") end,
+        "ActorInfo:setWeaponType: weapon 9 out of range 0..3")
+  fails("setWeaponType('nine')", function() info:setWeaponType("nine") end)
 end
 
 -- The engine has more than scripts may reach: none of it is bound.
@@ -190,6 +212,9 @@ function interfaceonStart(agent, knowledge, time)
   check("randomDouble", r >= 0 and r <= 1)
   fails("selectWeapon(4)", function() agent:selectWeapon(4) end,
         "LuaAgent:selectWeapon: weapon 4 out of range 0..3")
+  fails("selectWeapon('4')", function() agent:selectWeapon("4") end,
+        "LuaAgent:selectWeapon: weapon 4 out of range 0..3")
+  fails("selectWeapon('rocket')", function() agent:selectWeapon("rocket") end)
   fails("shootAt with a vector", function() agent:shootAt(Vector4d(1, 1, 0, 0)) end)
   -- Kept for the decisions that follow.
   keptAgent = agent
