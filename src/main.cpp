@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-static std::uint32_t maxFrames = 30;
+static std::uint32_t maxFrames = kTicksPerSecond;
 static FramePacer pacer(maxFrames);
 static char caption[100];
 static bool done = false;

@@ -4,6 +4,7 @@
 #include "entities/Actor.h"
 #include "entities/CustomShell.h"
 #include "main/GameFactory.h"
+#include "main/Misc.h"
 #include "main/RandomGenerator.h"
 
 #include <cassert>
@@ -49,7 +50,7 @@ void ShootAtAction::onEnter(Actor* actor, GameTime gameTime) {
     if (actor->isLoaded(weapon))
         return;
 
-    // Step aside for a short reload (not multiplied by 30); it hands the actor back to this
+    // Step aside for a short reload (seconds taken as ticks); it hands the actor back to this
     // shot when it ends.
     ReloadAction* reload = new ReloadAction(static_cast<int>(reloadTime[weapon]));
     actor->setCurrentAction(reload);
@@ -84,7 +85,7 @@ void ShootAtAction::onExit(Actor* actor, GameTime gameTime) {
     // The reserve fell when the weapon was loaded.
     actor->bulletFired();
 
-    ReloadAction* reload = new ReloadAction(static_cast<int>(30.0 * reloadTime[wp]));
+    ReloadAction* reload = new ReloadAction(static_cast<int>(kTicksPerSecond * reloadTime[wp]));
     if (getNextAction() != nullptr)
         reload->setNextAction(getNextAction());
     setNextAction(reload);

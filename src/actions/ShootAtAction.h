@@ -29,8 +29,8 @@ public:
     static const int ammoPacks[Enumerations::WeaponSize];
     /// Explosion radius; 0 makes a direct-hit shell.
     static const double radius[Enumerations::WeaponSize];
-    /// The reload after a shot lasts 30 times this in ticks; the one before a shot, this
-    /// truncated.
+    /// Seconds of the reload after a shot (kTicksPerSecond ticks each); the reload a shot puts
+    /// before itself lasts this many ticks, truncated.
     static const double reloadTime[Enumerations::WeaponSize];
     /// Damage of one shell (of an explosion at its centre).
     static const double damage[Enumerations::WeaponSize];

@@ -4,6 +4,7 @@
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
+#include "main/Misc.h"
 
 #include <cassert>
 #include <climits>
@@ -69,7 +70,7 @@ std::vector<ActorInfo> ActorKnowledge::getSeenFoes() {
 int ActorKnowledge::getEstimatedTimeToReach(Vector4d self, Vector4d target) {
     double distance = (target - self).length();
     double speed = Configuration::getInstance().getDouble("actor.speed");
-    double ticks = distance / (speed / 30.0);
+    double ticks = distance / (speed / kTicksPerSecond);
     // A speed of 0 or less, or a walk too long to count, never arrives: the largest count.
     if (!(speed > 0.0) || !(ticks < static_cast<double>(INT_MAX)))
         return INT_MAX;

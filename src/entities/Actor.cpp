@@ -22,8 +22,6 @@ namespace {
 const double kQuarterTurn = 1.570796325;
 const double kTurnStep = 0.39269908125;
 const double kCosOfPiBy8 = 0.9238795325112867;
-// The world's fixed 30 ticks per second.
-const double kTicksPerSecond = 30.0;
 
 const char* const kAmmoOptions[Enumerations::WeaponSize] = {
     "weapon.chaingun.ammo", "weapon.railgun.ammo", "weapon.rocket.ammo", "weapon.shotgun.ammo"};

@@ -3,6 +3,7 @@
 #include "entities/Actor.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
+#include "main/Misc.h"
 
 #include <cassert>
 #include <vector>
@@ -28,7 +29,7 @@ bool CustomShell::checkColision(Entity* entity, Vector4d distance) {
 
 void CustomShell::update(GameTime time) {
     Vector4d previousPosition = position;
-    Vector4d displacementVector = direction * speed / 30.0;
+    Vector4d displacementVector = direction * speed / kTicksPerSecond;
     Vector4d nextPosition = previousPosition + displacementVector;
     Vector4d a = destination - previousPosition;
     Vector4d b = destination - nextPosition;

@@ -1,6 +1,8 @@
 #ifndef FRAYMARK_MAIN_FRAMEPACER_H
 #define FRAYMARK_MAIN_FRAMEPACER_H
 
+#include "main/Misc.h"
+
 #include <cstdint>
 
 /// The frame schedule of the main loop, kept apart from SDL so that it can be checked with
@@ -15,7 +17,7 @@ public:
         std::uint32_t delay;        ///< milliseconds to sleep before the frame starts
     };
 
-    explicit FramePacer(std::uint32_t maxFrames = 30) : maxFrames(maxFrames) {}
+    explicit FramePacer(std::uint32_t maxFrames = kTicksPerSecond) : maxFrames(maxFrames) {}
 
     /// One call at the start of every frame, with the tick count read then.
     Step startFrame(std::uint32_t currTicks);

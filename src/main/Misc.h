@@ -11,6 +11,10 @@ typedef std::uint64_t GameTime;
 /// A duration in ticks.
 typedef std::uint64_t TimeUnit;
 
+/// World time: one second is this many ticks of the game clock, and the main loop runs this
+/// many frames a second.
+constexpr int kTicksPerSecond = 30;
+
 /// Holder of the action and weapon enumerations.
 class Enumerations {
 public:
