@@ -6,6 +6,7 @@
 #include "graphics/SDLFrontend.h"
 #include "graphics/UserInterface.h"
 #include "main/Game.h"
+#include "main/Misc.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,7 @@ void BM_DrawFrame(benchmark::State& state) {
         ui.showTime(game.getTimeToEnd());
         graphics.update();
     };
-    for (int i = 0; i < 30; ++i) { // a second of frames fills the sprite cache
+    for (int i = 0; i < kTicksPerSecond; ++i) { // a second of frames fills the sprite cache
         game.updateWorld();
         draw();
     }

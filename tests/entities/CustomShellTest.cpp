@@ -53,8 +53,8 @@ void expectRemoved(TestWorld& world, CustomShell* shell) {
 
 } // namespace
 
-// 59 steps of speed / 30 before the shell is removed at fire tick + 60; a rocket that reaches
-// nothing explodes in mid-air in its last tick.
+// 59 steps of speed / kTicksPerSecond before the shell is removed at fire tick + 60; a rocket that
+// reaches nothing explodes in mid-air in its last tick.
 TEST(CustomShell, RangeAndLifetime) {
     const double ranges[] = {983.33, 29500, 688.33, 1966.67};
     for (int w = 0; w < Enumerations::WeaponSize; ++w) {
@@ -67,7 +67,8 @@ TEST(CustomShell, RangeAndLifetime) {
             fire(shooter, Vector4d(100000, 0), ShootAtAction::speed[w], ShootAtAction::damage[w],
                  ShootAtAction::radius[w], ShootAtAction::stopAtTarget[w]);
         // Beside the end of the flight, off its path, at 10.5 units from the end point.
-        Actor* bystander = world.addActor(Vector4d(59 * ShootAtAction::speed[w] / 30, 10.5), 2);
+        Actor* bystander =
+            world.addActor(Vector4d(59 * ShootAtAction::speed[w] / kTicksPerSecond, 10.5), 2);
         world.step(58);
         EXPECT_EQ(bystander->getHealth(), 100);
         world.step();
