@@ -3,6 +3,7 @@
 #include "graphics/ResourceInfo.h"
 
 #include <cctype>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (info == nullptr)
         return 0;
     // The whole image, the first and the last frame, and one past the end.
-    for (int frame : {-1, 0, info->getFrames() - 1, info->getFrames()}) {
+    // The last frame taken in 64 bits: a count of INT_MIN has no last frame to subtract to.
+    const long long last = static_cast<long long>(info->getFrames()) - 1;
+    const int lastFrame = last < INT_MIN ? INT_MIN : static_cast<int>(last);
+    for (int frame : {-1, 0, lastFrame, info->getFrames()}) {
         try {
             info->getFilename(frame);
         } catch (const ResourceException&) {

@@ -30,7 +30,8 @@ seed ConfigFuzzer data/Fraymark.cfg
 dir="$BUILD/corpus/ResourceLineFuzzer"
 mkdir -p "$dir"
 n=0
-for f in "$BUILD"/run/images/*.txt; do
+# The kept findings of earlier runs seed it too.
+for f in "$BUILD"/run/images/*.txt tests/data/fuzz/resource/*.txt; do
   while IFS= read -r line; do
     n=$((n + 1))
     printf '%s' "$line" > "$dir/line-$n"
