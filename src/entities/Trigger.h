@@ -28,7 +28,7 @@ public:
 
 private:
     /// Number from the map record; kept, not used by the world.
-    int index;
+    [[maybe_unused]] int index;
     /// The tick after which an inactive pack becomes active again.
     GameTime activateTime;
     /// Ticks of inactivity after a pick-up.
