@@ -3,7 +3,8 @@
 # Extra arguments go to the program, e.g. scripts/demo.sh --respawns --time 60
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
+# Warnings are errors only in the test builds: a newer compiler's warning must not stop a demo.
+scripts/setup.sh build -DFRAYMARK_WERROR=OFF
 cd build/run
 if [ -z "${DISPLAY:-}" ]; then
   export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
