@@ -42,6 +42,7 @@ static int runBattle(int argc, char* argv[]) {
     Configuration::getInstance().addOptions(Configuration::getInstance().getString("config-file"));
 
     Graphics graphics;
+    // SDL_Init put its own handlers in place: take the signals back.
     StopSignal::install();
     Input input;
     UserInterface ui(&graphics);

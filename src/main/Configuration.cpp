@@ -1,9 +1,9 @@
 #include "main/Configuration.h"
 
+#include "main/TokenReader.h"
+
 #include <cassert>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -133,10 +133,9 @@ void Configuration::addOptions(int argc, const char* const argv[]) {
 
 void Configuration::addOptions(std::string fileName) {
     std::ifstream file(fileName.c_str());
-    // A directory opens but cannot be read: say so rather than take it for an empty file.
-    if (file.is_open() && file.peek() == std::ifstream::traits_type::eof() && file.bad())
-        throw std::runtime_error("configuration file \"" + fileName +
-                                 "\": cannot be read: " + std::strerror(errno));
+    // One that cannot be opened is allowed (below); one that opens must be readable.
+    if (file.is_open())
+        TokenReader::checkReadable(file, "configuration file \"" + fileName + "\": ");
     std::istringstream nothing;
     // A file that cannot be opened adds no values, but the file-only options still get their
     // defaults.

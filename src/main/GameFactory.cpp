@@ -270,9 +270,7 @@ void GameFactory::createMap() {
     std::ifstream file(fileName.c_str());
     if (!file.is_open())
         throw std::runtime_error(where + "cannot be opened: " + std::strerror(errno));
-    // A directory opens but cannot be read: say so rather than call it empty.
-    if (file.peek() == std::ifstream::traits_type::eof() && file.bad())
-        throw std::runtime_error(where + "cannot be read: " + std::strerror(errno));
+    TokenReader::checkReadable(file, where);
     MapFile map(file, where);
 
     int nodeCount = map.readCount("node count");

@@ -1,7 +1,10 @@
 #include "main/TokenReader.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 namespace {
 // Every number of a data file is a coordinate, a size or a cost: one that is not finite is
@@ -74,4 +77,9 @@ std::string TokenReader::describeNext() {
     std::string token;
     in >> token;
     return "\"" + token + "\"";
+}
+
+void TokenReader::checkReadable(std::istream& file, const std::string& where) {
+    if (file.peek() == std::istream::traits_type::eof() && file.bad())
+        throw std::runtime_error(where + "cannot be read: " + std::strerror(errno));
 }

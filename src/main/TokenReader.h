@@ -25,6 +25,10 @@ public:
     /// After a failed read that was not at the end: the offending token, in quotes.
     std::string describeNext();
 
+    /// A directory opens but cannot be read: throws a runtime_error "<where>cannot be read: ..."
+    /// for an open file that fails at its first character, rather than let it pass as empty.
+    static void checkReadable(std::istream& file, const std::string& where);
+
 private:
     /// Skips white space, counting line ends; false when nothing follows.
     bool skipSpace();
