@@ -31,6 +31,7 @@ function hunteronStart(agent, knowledge, time)
 end
 
 function hunterwhatTo(agent, knowledge, time)
+    tactics.decide(time)
     local mem = memory[knowledge:getName()]
     local here = knowledge:getPosition()
     local foe, distance = tactics.nearest(knowledge:getSeenFoes(), here)

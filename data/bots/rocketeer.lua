@@ -105,6 +105,7 @@ function rocketeeronStart(agent, knowledge, time)
 end
 
 function rocketeerwhatTo(agent, knowledge, time)
+    tactics.decide(time)
     local mem = memory[knowledge:getName()]
     local here = knowledge:getPosition()
     local foes = knowledge:getSeenFoes()

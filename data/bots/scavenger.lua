@@ -25,6 +25,7 @@ function scavengeronStart(agent, knowledge, time)
 end
 
 function scavengerwhatTo(agent, knowledge, time)
+    tactics.decide(time)
     local mem = memory[knowledge:getName()]
     local here = knowledge:getPosition()
     local foe, distance = tactics.nearest(knowledge:getSeenFoes(), here)

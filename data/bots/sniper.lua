@@ -36,6 +36,7 @@ function sniperonStart(agent, knowledge, time)
 end
 
 function sniperwhatTo(agent, knowledge, time)
+    tactics.decide(time)
     local mem = memory[knowledge:getName()]
     local here = knowledge:getPosition()
     local foe, distance = pickTarget(knowledge:getSeenFoes(), here)

@@ -52,6 +52,21 @@ end
 -- Lua object, which adds up in loops over long lists, and a decision is wanted every tick.
 -- So the helpers read each position of a list once, as plain numbers, and work with those.
 
+-- The team's bots see mostly the same fighters, and nobody moves while the bots decide:
+-- the engine moves everybody between two decisions, so within one tick a fighter's position
+-- is the same in every list of the team. So the first bot of the team to read a fighter's
+-- position notes it under the fighter's name for the rest of the tick, and the others read
+-- only the name (one call instead of three). tactics.decide starts a decision; without it
+-- nothing is noted. Two fighters of one name would share one position for the tick.
+local tick, seenX, seenY = nil, {}, {}
+
+-- Call first in every decision (base .. "whatTo"), with the callback's time.
+function tactics.decide(time)
+    if time ~= tick then
+        tick, seenX, seenY = time, {}, {}
+    end
+end
+
 -- The x and y of each actor of a list (getSeenFoes or getSeenFriends), in two Lua
 -- arrays that count from 1 (the lists count from 0, like the engine's). A list is read
 -- once: helpers handed the same list share the numbers.
@@ -63,8 +78,20 @@ function tactics.positions(list)
     end
     local xs, ys = {}, {}
     for i = 0, list:size() - 1 do
-        local position = list:at(i):getPosition()
-        xs[i + 1], ys[i + 1] = position:value(0), position:value(1)
+        local info = list:at(i)
+        local name = tick ~= nil and info:getName() or nil
+        local x, y
+        if name ~= nil then
+            x, y = seenX[name], seenY[name]
+        end
+        if x == nil then
+            local position = info:getPosition()
+            x, y = position:value(0), position:value(1)
+            if name ~= nil then
+                seenX[name], seenY[name] = x, y
+            end
+        end
+        xs[i + 1], ys[i + 1] = x, y
     end
     read[list] = { xs, ys }
     return xs, ys
