@@ -57,7 +57,8 @@ end
 -- is the same in every list of the team. So the first bot of the team to read a fighter's
 -- position notes it under the fighter's name for the rest of the tick, and the others read
 -- only the name (one call instead of three). tactics.decide starts a decision; without it
--- nothing is noted. Two fighters of one name would share one position for the tick.
+-- nothing is noted. Two fighters of one name would share one position for the tick, and a
+-- list kept from an earlier tick would be read with this tick's positions: get lists afresh.
 local tick, seenX, seenY = nil, {}, {}
 
 -- Call first in every decision (base .. "whatTo"), with the callback's time.
