@@ -6,6 +6,9 @@
 #include "graphics/UserInterface.h"
 #include "main/Configuration.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <cmath>
 #include <iostream>
 #include <sstream>

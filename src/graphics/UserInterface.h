@@ -1,12 +1,13 @@
 #ifndef FRAYMARK_GRAPHICS_USERINTERFACE_H
 #define FRAYMARK_GRAPHICS_USERINTERFACE_H
 
-#include "main/AbstractUserInterface.h"
 #include "main/Misc.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+// The key codes are an enumeration and cannot be declared ahead; SDL_keysym.h holds nothing else,
+// so the engine, which names this class, compiles without the rest of SDL and links none of it.
+#include <SDL_keysym.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,22 +15,28 @@ class Actor;
 class ActorInfo;
 class Graphics;
 class MouseAgent;
+struct SDL_Surface;
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+typedef std::uint8_t Uint8;
 
-/// The head-up display and the router of the viewer's keys and mouse.
-class UserInterface : public AbstractUserInterface {
+/// The head-up display and the router of the viewer's keys and mouse. The game factory fits the
+/// view and registers mouse agents through it; a program without a window passes none, and a test
+/// that needs one links a stand-in of those four operations.
+class UserInterface {
 public:
     enum textquality { solid = 0, shaded = 1, blended = 2 };
 
     explicit UserInterface(Graphics* graphics);
-    ~UserInterface() override;
+    ~UserInterface();
     UserInterface(const UserInterface&) = delete;
     UserInterface& operator=(const UserInterface&) = delete;
 
-    void setOOPoint(double x, double y, double scale) override;
-    int getHeight() override;
-    int getWidth() override;
+    void setOOPoint(double x, double y, double scale);
+    int getHeight();
+    int getWidth();
     /// The last agent registered gets the viewer's input.
-    void registerAgent(MouseAgent* mouseAgent) override;
+    void registerAgent(MouseAgent* mouseAgent);
 
     void keyPressed(SDLKey key);
     void keyReleased(SDLKey key);

@@ -10,7 +10,7 @@
 #include "entities/Trigger.h"
 #include "entities/Wall.h"
 #include "entities/WeaponPack.h"
-#include "main/AbstractUserInterface.h"
+#include "graphics/UserInterface.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/Navigation.h"
@@ -36,7 +36,7 @@ GameFactory& GameFactory::getInstance() {
     return instance;
 }
 
-void GameFactory::createGame(AbstractUserInterface* ui) {
+void GameFactory::createGame(UserInterface* ui) {
     game.reset(new Game());
     createMap();
     createActors(ui);
@@ -334,7 +334,7 @@ void GameFactory::addPack(Navigation& navigation, Trigger* pack) {
     addObject(pack);
 }
 
-void GameFactory::createActors(AbstractUserInterface* ui) {
+void GameFactory::createActors(UserInterface* ui) {
     const std::string fileName = Configuration::getInstance().getString("map.actors.file");
     const std::string where = "actors file \"" + fileName + "\": ";
     std::ifstream file(fileName.c_str());

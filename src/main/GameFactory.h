@@ -5,7 +5,7 @@
 #include <vector>
 
 class AbstractAgent;
-class AbstractUserInterface;
+class UserInterface;
 class Actor;
 class Entity;
 class Game;
@@ -20,7 +20,7 @@ public:
 
     /// Builds the battle; a null interface skips the mouse agents' registration and the view.
     /// Throws std::runtime_error naming the file when the map file cannot be used.
-    void createGame(AbstractUserInterface* ui);
+    void createGame(UserInterface* ui);
     /// The game, or null before createGame; the factory keeps it.
     Game* getCurrentGame();
     /// Points the entity at the game's graph and hands it to the game's entity list.
@@ -44,7 +44,7 @@ private:
     void createObject(MapFile& map, int type, Navigation& navigation);
     /// Lists the pack among the graph's triggers and adds it to the world.
     void addPack(Navigation& navigation, Trigger* pack);
-    void createActors(AbstractUserInterface* ui);
+    void createActors(UserInterface* ui);
     void addActor(Actor* actor);
 
     /// Agents created by createActors live until the process ends: the factory keeps them (owned)

@@ -1,8 +1,9 @@
 #include "entities/Actor.h"
-#include "main/AbstractUserInterface.h"
+#include "graphics/UserInterface.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
+#include "support/StandInWindow.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@
 #include <vector>
 
 namespace {
-
-/// Records the mouse agents that the factory registers.
-class RecordingInterface : public AbstractUserInterface {
-public:
-    std::vector<MouseAgent*> registered;
-    void registerAgent(MouseAgent* agent) override { registered.push_back(agent); }
-    int getHeight() override { return 600; }
-    int getWidth() override { return 800; }
-    void setOOPoint(double, double, double) override {}
-};
 
 /// Builds a battle from the files of the working directory; the game is replaced by an empty
 /// one afterwards.
@@ -41,7 +32,7 @@ public:
         return GameFactory::getInstance().getCurrentGame()->getActors();
     }
 
-    RecordingInterface ui;
+    UserInterface ui{nullptr}; ///< records the mouse agents the factory registers
 };
 
 std::string describe(Actor* actor) {
@@ -82,7 +73,7 @@ TEST(ActorsFile, RecordsMakeActorsWithTheirAgents) {
                                               "hank 2 75 76 skel", "erin 1 50 51 skel",
                                               "jill 4 85 86 skel"}));
     EXPECT_EQ(out, "loaded 1\nloaded 1\nloaded 2\n");
-    EXPECT_EQ(battle.ui.registered.size(), 2u);
+    EXPECT_EQ(StandInWindow::current().registered.size(), 2u);
 
     const std::string where = "actors file \"actors.faf\": ";
     EXPECT_EQ(err, where +

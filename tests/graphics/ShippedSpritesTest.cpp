@@ -1,7 +1,7 @@
 #include "graphics/ImagesManager.h"
 #include "graphics/ResourceInfo.h"
 #include "graphics/TestWindow.h"
-#include "main/AbstractUserInterface.h"
+#include "graphics/UserInterface.h"
 #include "main/Configuration.h"
 #include "main/GameFactory.h"
 
@@ -16,16 +16,6 @@
 #include <vector>
 
 namespace {
-/// The default window, recording the view the game factory fits to the map.
-class FittedWindow : public AbstractUserInterface {
-public:
-    void registerAgent(MouseAgent*) override {}
-    int getHeight() override { return 600; }
-    int getWidth() override { return 800; }
-    void setOOPoint(double, double, double fitted) override { zoom = fitted; }
-    double zoom = 0;
-};
-
 /// Works in the run directory the build prepared, as the program does.
 class ShippedSprites : public testing::Test {
 protected:
@@ -48,9 +38,9 @@ protected:
         Configuration::getInstance().reset();
         Configuration::getInstance().addOptions(5, argv);
         Configuration::getInstance().addOptions(std::string());
-        FittedWindow window;
-        GameFactory::getInstance().createGame(&window);
-        return window.zoom;
+        UserInterface ui(&testWindow());
+        GameFactory::getInstance().createGame(&ui);
+        return testWindow().getZoomFactor();
     }
 
     std::filesystem::path before;

@@ -3,12 +3,13 @@
 #include "entities/HealthPack.h"
 #include "entities/Wall.h"
 #include "entities/WeaponPack.h"
-#include "main/AbstractUserInterface.h"
+#include "graphics/UserInterface.h"
 #include "main/Configuration.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
 #include "main/Navigation.h"
 #include "main/RandomGenerator.h"
+#include "support/StandInWindow.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ namespace {
 /// Builds the battle from files of tests/data/maps with the real readers.
 class MapReader : public testing::Test {
 protected:
-    Game& read(const std::string& map, const std::string& actors,
-               AbstractUserInterface* ui = nullptr) {
+    Game& read(const std::string& map, const std::string& actors, UserInterface* ui = nullptr) {
         std::string mapPath = TestWorld::dataPath("maps/" + map);
         std::string actorsPath = TestWorld::dataPath("maps/" + actors);
         const char* argv[] = {"fraymark", "--map.filename", mapPath.c_str(), "--map.actors.file",
@@ -38,20 +38,6 @@ protected:
 };
 
 typedef std::vector<int> Path;
-
-/// A window of a given size that records the view it is given.
-class Window : public AbstractUserInterface {
-public:
-    Window(int width, int height) : width(width), height(height) {}
-    void registerAgent(MouseAgent*) override {}
-    int getHeight() override { return height; }
-    int getWidth() override { return width; }
-    void setOOPoint(double x, double y, double zoom) override { view = Vector4d(x, y, zoom); }
-
-    int width;
-    int height;
-    Vector4d view{-1, -1, -1};
-};
 } // namespace
 
 TEST_F(MapReader, ReadsGraphSizeAndObjectRecordsInFileOrder) {
@@ -106,8 +92,11 @@ TEST_F(MapReader, ViewFitsTheWholeMapInTheWindow) {
     };
     const Case cases[] = {{800, 600, 4}, {400, 600, 2}, {800, 100, 1}};
     for (const Case& c : cases) {
-        Window window(c.width, c.height);
-        read("objects.map", "objects.faf", &window);
-        EXPECT_EQ(window.view, Vector4d(0, 0, c.zoom)) << c.width << " x " << c.height;
+        UserInterface ui(nullptr);
+        StandInWindow::current().width = c.width;
+        StandInWindow::current().height = c.height;
+        read("objects.map", "objects.faf", &ui);
+        EXPECT_EQ(StandInWindow::current().view, Vector4d(0, 0, c.zoom))
+            << c.width << " x " << c.height;
     }
 }
