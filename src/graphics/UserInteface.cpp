@@ -187,11 +187,15 @@ std::string UserInterface::seenActorLine(const ActorInfo& seen) {
 }
 
 std::string UserInterface::healthPercentage(int health, int maxHealth) {
-    if (health <= 0 || maxHealth <= 0)
+    // A maximum of 0 gives an infinite ratio, which has no figure to show.
+    if (health <= 0 || maxHealth == 0)
         return "";
     float value = static_cast<float>(health) / static_cast<float>(maxHealth) * 100.0f;
     // Cut, not rounded, to one decimal; std::trunc stays defined for any value.
     float shown = std::trunc(value * 10.0f) / 10.0f;
+    // A cut through an integer has no negative zero: a tiny negative ratio shows as 0.
+    if (shown == 0.0f)
+        shown = 0.0f;
     std::ostringstream text;
     text << shown << "%";
     return text.str();

@@ -57,8 +57,8 @@ public:
     /// loaded and ammo are indexed by weapon.
     static std::string weaponLine(const bool loaded[], const int ammo[]);
     static std::string seenActorLine(const ActorInfo& seen);
-    /// The health as a percentage cut to one decimal, or "" when none is shown (health 0 or
-    /// less, or a maximum of 0 or less).
+    /// The health as a percentage of the maximum cut to one decimal, or "" when none is shown
+    /// (health 0 or less, or a maximum of 0). A negative maximum gives a negative percentage.
     static std::string healthPercentage(int health, int maxHealth);
 
 private:

@@ -226,16 +226,33 @@ TEST(UserInterface, HeadUpDisplayTexts) {
         seen.setWeaponType(static_cast<Enumerations::WeaponType>(weapon.first));
         EXPECT_EQ(UserInterface::seenActorLine(seen), std::string("H:80 A:10 W:") + weapon.second);
     }
+}
 
+TEST(UserInterface, HealthPercentage) {
     const struct {
         int health;
         int maxHealth;
         const char* text;
-    } percentages[] = {
-        {100, 100, "100%"}, {75, 100, "75%"}, {1, 3, "33.3%"}, {2, 3, "66.6%"},
-        {0, 100, ""},       {-5, 100, ""},    {50, 0, ""},     {50, -100, ""},
+    } cases[] = {
+        {100, 100, "100%"},
+        {75, 100, "75%"},
+        {1, 3, "33.3%"}, // cut, not rounded
+        {2, 3, "66.6%"},
+        {250, 100, "250%"},
+        {0, 100, ""}, // no figure for the dead
+        {-5, 100, ""},
+        // A negative maximum is a ratio like any other.
+        {50, -100, "-50%"},
+        {1, -3, "-33.3%"}, // cut toward zero
+        {-5, -100, ""},
+        {1, -2147483647, "0%"}, // cut to zero: no negative zero
+        {1, 2147483647, "0%"},
+        {2147483647, 1, "2.14748e+11%"}, // beyond any integer: still cut, never undefined
+        // A maximum of 0 gives no finite ratio: nothing is shown.
+        {50, 0, ""},
+        {0, 0, ""},
     };
-    for (const auto& c : percentages)
+    for (const auto& c : cases)
         EXPECT_EQ(UserInterface::healthPercentage(c.health, c.maxHealth), c.text)
             << c.health << " of " << c.maxHealth;
 }
