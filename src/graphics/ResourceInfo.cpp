@@ -15,6 +15,26 @@ ResourceInfo::ResourceInfo(std::string resourceName, std::string filenameBase,
       transparentDefined(transparentDefined), transparentColor(transparentColor),
       rectangle(rectangle) {}
 
+std::string ResourceInfo::getResourceName() const {
+    return resourceName;
+}
+
+int ResourceInfo::getFrames() const {
+    return frames;
+}
+
+bool ResourceInfo::isTransparentDefined() const {
+    return transparentDefined;
+}
+
+Color ResourceInfo::getTransparentColor() const {
+    return transparentColor;
+}
+
+Rectangle ResourceInfo::getRectangle() const {
+    return rectangle;
+}
+
 int ResourceInfo::frameFieldWidth() const {
     int width = 1;
     int value = frames;

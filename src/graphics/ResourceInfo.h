@@ -39,11 +39,11 @@ public:
     /// The file of a frame: -1 gives the unnumbered name; 0..frames-1 a zero-padded number.
     std::string getFilename(int frame_number) const;
     int frameFieldWidth() const;
-    std::string getResourceName() const { return resourceName; }
-    int getFrames() const { return frames; }
-    bool isTransparentDefined() const { return transparentDefined; }
-    Color getTransparentColor() const { return transparentColor; }
-    Rectangle getRectangle() const { return rectangle; }
+    std::string getResourceName() const;
+    int getFrames() const;
+    bool isTransparentDefined() const;
+    Color getTransparentColor() const;
+    Rectangle getRectangle() const;
 
 private:
     std::string resourceName;
