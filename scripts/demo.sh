@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds Fraymark and runs the demo battle in build/run (headless where no display exists).
+# Builds the Fraymark program and runs the demo battle in build/run (headless where no display
+# exists).
 # Extra arguments go to the program, e.g. scripts/demo.sh --respawns --time 60
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Warnings are errors only in the test builds: a newer compiler's warning must not stop a demo.
-scripts/setup.sh build -DFRAYMARK_WERROR=OFF
+# Only the program and its run directory (data, font, sprites); scripts/test.sh builds the rest.
+scripts/setup.sh build -DFRAYMARK_WERROR=OFF --target Fraymark --target sprites
 cd build/run
 if [ -z "${DISPLAY:-}" ]; then
   export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"

@@ -5,7 +5,7 @@
 # Usage: scripts/readme-screenshot.sh [seconds-in (default 20)] [output (default docs/demo.png)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -x build/Fraymark ] || scripts/setup.sh build
+[ -x build/Fraymark ] || scripts/setup.sh build --target Fraymark --target sprites
 DELAY="${1:-20}"
 OUT="${2:-docs/demo.png}"
 mkdir -p "$(dirname "$OUT")"

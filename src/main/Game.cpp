@@ -228,6 +228,10 @@ void Game::endGame() {
     end_game = std::chrono::system_clock::now();
 }
 
+void Game::endGame(std::chrono::system_clock::time_point at) {
+    end_game = at;
+}
+
 int Game::getTimeToEnd() {
     // Whole seconds gone are taken from the battle time: 12.9 s into 300 leaves 288.
     return Configuration::getInstance().getInt("time") - static_cast<int>(elapsedSeconds());

@@ -61,6 +61,8 @@ public:
     /// Tests: start the battle's clock at a given moment.
     void startGame(std::chrono::system_clock::time_point at);
     void endGame();
+    /// Tests: stop the battle's clock at a given moment.
+    void endGame(std::chrono::system_clock::time_point at);
     /// Whole seconds left, truncated toward zero; negative once the time is over.
     int getTimeToEnd();
 

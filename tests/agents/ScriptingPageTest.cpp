@@ -1,4 +1,8 @@
 #include "agents/LuaAgent.h"
+#include "entities/Actor.h"
+#include "entities/HealthPack.h"
+#include "main/GameFactory.h"
+#include "support/TestWorld.h"
 
 // luabind still includes the old boost/bind header.
 #define BOOST_BIND_GLOBAL_PLACEHOLDERS
@@ -235,4 +239,38 @@ TEST(ScriptingPage, DriftIsNamed) {
     std::sort(found.begin(), found.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(found, expected) << joined(found);
+}
+
+// The page's table of offsets at which a fighter takes a pack, each tried in the engine: a
+// wounded fighter at that offset from a health pack, one tick.
+TEST(ScriptingPage, PickUpOffsetsHoldInTheEngine) {
+    std::string page = readPage();
+    ASSERT_FALSE(page.empty()) << "cannot read " << kPage;
+    static const std::regex row("\\s*\\| \\((-?[0-9.]+), (-?[0-9.]+)\\) \\| (yes|no)\\b.*");
+    std::istringstream lines(page);
+    std::string line;
+    int rows = 0, taken = 0;
+    while (std::getline(lines, line)) {
+        std::smatch match;
+        if (!std::regex_match(line, match, row))
+            continue;
+        ++rows;
+        double dx = std::stod(match[1]);
+        double dy = std::stod(match[2]);
+        bool pageSaysTaken = match[3] == "yes";
+        taken += pageSaysTaken;
+
+        TestWorld world;
+        HealthPack* pack = new HealthPack(200, 100, 0, 25);
+        GameFactory::getInstance().addObject(pack);
+        Actor* fighter = world.addActor(Vector4d(200 + dx, 100 + dy), 1);
+        fighter->setHealth(50);
+        world.step();
+        EXPECT_EQ(!pack->isActive(), pageSaysTaken) << line;
+        EXPECT_EQ(fighter->getHealth(), pageSaysTaken ? 75 : 50) << line;
+    }
+    // Both answers are on the page.
+    EXPECT_GE(rows, 8) << "the page's table of pick-up offsets is gone";
+    EXPECT_GE(taken, 3);
+    EXPECT_GE(rows - taken, 3);
 }

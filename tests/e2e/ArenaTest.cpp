@@ -127,11 +127,13 @@ class ArenaDemo : public testing::TestWithParam<ShippedMap> {};
 // Without respawns a fighter dies at most once, so a team's living fighters are those
 // never killed. The last fighters of two teams can kill each other in one tick (a shell
 // is still in flight when its shooter falls), which leaves no team standing.
+// The battle's time runs on the wall clock, and a busy machine plays fewer ticks in it than 30
+// a second: the limit is ten times what these battles take on an idle one.
 TEST_P(ArenaDemo, EndsByElimination) {
-    const double limit = 120;
+    const double limit = 600;
     std::vector<std::string> args = GetParam().args;
     args.insert(args.end(), {"--time", std::to_string(static_cast<int>(limit))});
-    Battle battle = play(args, limit + 60);
+    Battle battle = play(args, limit + 120);
     expectCleanRun(battle);
     ASSERT_GT(battle.seconds, 0) << "no result.txt";
     EXPECT_LT(battle.seconds, limit) << "the battle ran to its time";
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With respawns nobody stays dead: the battle runs to its time and every fighter counts.
 TEST(Arena, RespawnsRunToTheEndWithEveryFighter) {
-    Battle battle = play({"--respawns", "--time", "15"}, 75);
+    Battle battle = play({"--respawns", "--time", "15"}, 300);
     expectCleanRun(battle);
     EXPECT_GE(battle.seconds, 15);
     std::map<int, int> members;

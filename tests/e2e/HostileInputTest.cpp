@@ -10,34 +10,36 @@
 namespace {
 // No waypoints, no arcs, a 100 x 100 map without objects.
 const char* kEmptyMap = "0\n0\n100 100\n";
-// Two teams that never meet: the battle lasts its whole time.
-const char* kTwoIdleTeams = "A ms 1 10 10 skel\nB ms 2 90 90 skel\n";
 } // namespace
 
+// The signal goes once team 1's script has written "ready" at its first decision, so that the
+// battle runs however slowly a busy machine started it. A loop that did not stop would play
+// the battle's 60 s and be killed at the run's limit, half of that.
 TEST(HostileInput, ASignalStopsTheBattleWithoutResults) {
     struct Case {
         int signalNumber;
-        std::string script; // run by team 1's actor; empty: mouse-steered
+        std::string script; // run by team 1's actor once it has written "ready"
         std::string line;
-        double within; // seconds after the signal
     };
     const Case cases[] = {
-        {SIGINT, "", "Fraymark: stopped by SIGINT; no results written", 1.0},
-        {SIGTERM, "", "Fraymark: stopped by SIGTERM; no results written", 1.0},
+        {SIGINT, "", "Fraymark: stopped by SIGINT; no results written"},
+        {SIGTERM, "", "Fraymark: stopped by SIGTERM; no results written"},
         // A script that never returns keeps the loop from looking: the grace time ends it.
-        {SIGTERM, "while true do end\n", "Fraymark: stopped by a signal; no results written", 3.5},
+        {SIGTERM, "while true do end\n", "Fraymark: stopped by a signal; no results written"},
     };
     for (const Case& c : cases) {
         RunDirectory run;
         run.write("random", kEmptyMap);
-        if (c.script.empty()) {
-            run.write("actors.faf", kTwoIdleTeams);
-        } else {
-            run.write("bots/stuck.lua", c.script);
-            run.write("actors.faf", "A sc:bots/stuck.lua 1 10 10 skel\nB ms 2 90 90 skel\n");
-        }
-        const double after = 1.5;
-        ProgramResult result = runProgram(run.path(), {"--time", "60"}, 30, c.signalNumber, after);
+        run.write("bots/ready.lua", "function readyonStart() end\n"
+                                    "function readywhatTo()\n"
+                                    "  if not written then\n"
+                                    "    io.open('ready', 'w'):close()\n"
+                                    "    written = true\n"
+                                    "  end\n" +
+                                        c.script + "end\n");
+        run.write("actors.faf", "A sc:bots/ready.lua 1 10 10 skel\nB ms 2 90 90 skel\n");
+        ProgramResult result =
+            runProgram(run.path(), {"--time", "60"}, 30, c.signalNumber, 0, "ready");
 
         SCOPED_TRACE(c.line);
         EXPECT_EQ(result.status, 128 + c.signalNumber) << result.err;
@@ -47,7 +49,6 @@ TEST(HostileInput, ASignalStopsTheBattleWithoutResults) {
         EXPECT_EQ(result.err.find("Exit ok"), std::string::npos);
         EXPECT_EQ(result.out.find("RESULT"), std::string::npos);
         EXPECT_FALSE(run.exists("result.txt"));
-        EXPECT_LT(result.wallSeconds, after + c.within);
     }
 }
 

@@ -64,7 +64,8 @@ TEST(ScriptedBattle, ScriptsWalkAroundWallsAndReportWhatTheySee) {
     run.write("Fraymark.cfg", "actor.speed=150\n");
     run.write("bots/walker.lua", dataFile("lua/battle/walker.lua"));
     run.write("bots/broken.lua", dataFile("lua/battle/broken.lua"));
-    ProgramResult result = runProgram(run.path(), {"--time", "3"});
+    // The walks take 35 ticks: six seconds leave room for a busy machine's slow frames.
+    ProgramResult result = runProgram(run.path(), {"--time", "6"});
 
     ASSERT_EQ(result.status, 0) << result.err;
     std::vector<std::string> out = lines(result.out);

@@ -68,13 +68,14 @@ TEST(Game, TimeLeftAndTheEndByTime) {
     TestWorld world({{"--time", "300"}});
     Game* game = &world.game();
     using std::chrono::milliseconds;
-    auto now = std::chrono::system_clock::now();
     struct Case {
         int elapsedMs;
         int left;
     };
-    for (Case c : {Case{12900, 288}, Case{300500, 0}, Case{301200, -1}}) {
-        game->startGame(now - milliseconds(c.elapsedMs));
+    // Each case is half a second from the next whole second, so that a stall of a busy machine
+    // between the start and the reading cannot change the count; rounding would give one less.
+    for (Case c : {Case{12500, 288}, Case{300500, 0}, Case{301500, -1}}) {
+        game->startGame(std::chrono::system_clock::now() - milliseconds(c.elapsedMs));
         EXPECT_EQ(game->getTimeToEnd(), c.left) << c.elapsedMs;
     }
 

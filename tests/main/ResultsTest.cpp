@@ -25,13 +25,13 @@ protected:
     void SetUp() override { dir.reset(new TempDirectory(true)); }
     void TearDown() override { dir.reset(); }
 
-    // A battle that lasted the given number of seconds; the few microseconds between the two
-    // clock readings stay below the sixth significant digit of the lengths used here.
+    // A battle that lasted exactly the given number of seconds.
     static void lasted(Game& game, double seconds) {
         auto length = std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::duration<double>(seconds));
-        game.startGame(std::chrono::system_clock::now() - length);
-        game.endGame();
+        auto end = std::chrono::system_clock::now();
+        game.startGame(end - length);
+        game.endGame(end);
     }
 
     static std::string print(Game& game) {

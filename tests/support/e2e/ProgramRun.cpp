@@ -32,7 +32,8 @@ std::string slurp(const std::string& path) {
 } // namespace
 
 ProgramResult runProgram(const std::string& dir, const std::vector<std::string>& args,
-                         double timeoutSeconds, int signalNumber, double signalAfterSeconds) {
+                         double timeoutSeconds, int signalNumber, double signalAfterSeconds,
+                         const std::string& signalOnceExists) {
     std::string outPath = dir + "/.stdout";
     std::string errPath = dir + "/.stderr";
     auto started = std::chrono::steady_clock::now();
@@ -65,7 +66,8 @@ ProgramResult runProgram(const std::string& dir, const std::vector<std::string>&
             break;
         double elapsed =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        if (signalNumber != 0 && elapsed > signalAfterSeconds) {
+        if (signalNumber != 0 && elapsed > signalAfterSeconds &&
+            (signalOnceExists.empty() || fs::exists(fs::path(dir) / signalOnceExists))) {
             kill(pid, signalNumber);
             signalNumber = 0;
         }

@@ -24,10 +24,11 @@ struct ProgramResult {
 };
 
 /// Runs the program headless in `dir` with the arguments, standard input closed; kills it
-/// after timeoutSeconds. With a signal number, sends it that signal after signalAfterSeconds.
+/// after timeoutSeconds. With a signal number, sends it that signal after signalAfterSeconds
+/// and, with signalOnceExists, not before that file exists in `dir` (the program got there).
 ProgramResult runProgram(const std::string& dir, const std::vector<std::string>& args,
                          double timeoutSeconds = 120, int signalNumber = 0,
-                         double signalAfterSeconds = 0);
+                         double signalAfterSeconds = 0, const std::string& signalOnceExists = "");
 
 /// Lines of a text, without their line ends.
 std::vector<std::string> lines(const std::string& text);
