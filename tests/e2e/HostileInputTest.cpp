@@ -158,7 +158,7 @@ TEST(HostileInput, EndlessFilesAreMalformed) {
         RunDirectory run;
         run.write("random", kEmptyMap);
         run.write("actors.faf", kTwoIdleTeams);
-        ProgramResult result = runProgram(run.path(), {c.option, "/dev/zero"}, 60);
+        ProgramResult result = runProgram(run.path(), {c.option, "/dev/zero"}, 30);
 
         SCOPED_TRACE(c.option);
         EXPECT_EQ(result.status, 1) << result.err.substr(0, 500);
