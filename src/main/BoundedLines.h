@@ -12,7 +12,7 @@ class BoundedLines : public std::streambuf {
 public:
     /// The longest token or line a data file may have: far beyond any real map, actors,
     /// configuration or resource description file.
-    static const std::size_t kMaxLength = std::size_t(1) << 20;
+    static constexpr std::size_t kMaxLength = std::size_t(1) << 20;
 
     /// The source is not owned and must outlive this buffer.
     explicit BoundedLines(std::streambuf* source);

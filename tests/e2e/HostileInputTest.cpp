@@ -110,61 +110,41 @@ TEST(HostileInput, OsExitEndsWithItsStatusAndClosesTheStateOnce) {
     }
 }
 
-TEST(HostileInput, DirectoryAsConfigurationOrActorsFileIsReported) {
+// A directory cannot be read; a file without end (a device, a pipe fed for ever) is one endless
+// token or line, which the bound on either ends at once, with little memory, as a malformed file.
+TEST(HostileInput, DirectoriesAndEndlessFilesAreRefused) {
     struct Case {
         std::string option;
+        std::string file;
         std::string line;
     };
     const Case cases[] = {
-        {"--config-file",
+        {"--config-file", "settings",
          "Fraymark: configuration file \"settings\": cannot be read: Is a directory"},
-        {"--map.actors.file", "Fraymark: actors file \"settings\": cannot be read: Is a directory"},
-    };
-    for (const Case& c : cases) {
-        RunDirectory run;
-        run.write("random", kEmptyMap);
-        run.write("actors.faf", "");
-        run.write("settings/inside", "");
-        ProgramResult result = runProgram(run.path(), {c.option, "settings"});
-
-        SCOPED_TRACE(c.option);
-        EXPECT_EQ(result.status, 1);
-        // The front end may complain first (no font here); the file's line ends the run.
-        std::vector<std::string> err = lines(result.err);
-        ASSERT_FALSE(err.empty());
-        EXPECT_EQ(err.back(), c.line);
-        EXPECT_EQ(result.out.find("RESULT"), std::string::npos);
-        EXPECT_FALSE(run.exists("result.txt"));
-    }
-}
-
-// A file without end (a device, a pipe fed for ever) is one endless token or line: the bound on
-// either ends the run at once, with little memory, as a malformed file.
-TEST(HostileInput, EndlessFilesAreMalformed) {
-    struct Case {
-        std::string option;
-        std::string line;
-    };
-    const Case cases[] = {
-        {"--map.filename",
+        {"--map.actors.file", "settings",
+         "Fraymark: actors file \"settings\": cannot be read: Is a directory"},
+        {"--map.filename", "/dev/zero",
          "Fraymark: map file \"/dev/zero\": line 1: a token is longer than 1048576 characters"},
-        {"--map.actors.file",
+        {"--map.actors.file", "/dev/zero",
          "Fraymark: actors file \"/dev/zero\": line 1: a token is longer than 1048576 "
          "characters"},
-        {"--config-file",
+        {"--config-file", "/dev/zero",
          "Fraymark: configuration file \"/dev/zero\": line 1 is longer than 1048576 characters"},
     };
     for (const Case& c : cases) {
         RunDirectory run;
         run.write("random", kEmptyMap);
         run.write("actors.faf", kTwoIdleTeams);
-        ProgramResult result = runProgram(run.path(), {c.option, "/dev/zero"}, 30);
+        run.write("settings/inside", "");
+        ProgramResult result = runProgram(run.path(), {c.option, c.file}, 30);
 
-        SCOPED_TRACE(c.option);
+        SCOPED_TRACE(c.option + " " + c.file);
         EXPECT_EQ(result.status, 1) << result.err.substr(0, 500);
+        // The front end may complain first (no font here); the file's line ends the run.
         std::vector<std::string> err = lines(result.err);
         ASSERT_FALSE(err.empty());
         EXPECT_EQ(err.back(), c.line);
+        EXPECT_EQ(result.out.find("RESULT"), std::string::npos);
         EXPECT_FALSE(run.exists("result.txt"));
         // Well under a second when idle; the bounds leave room for a loaded machine and the
         // sanitizer build, and catch a reader that goes on reading.
