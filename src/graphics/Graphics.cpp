@@ -31,6 +31,41 @@ bool fits(std::initializer_list<double> values) {
     return true;
 }
 
+/// Cuts a segment to the part within [left, right] x [top, bottom]; false when no part is.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
+                 double right, double bottom) {
+    // Liang-Barsky: the segment is x1 + t dx for t in [0, 1]; each edge narrows the range.
+    double dx = x2 - x1;
+    double dy = y2 - y1;
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return false;
+    double enter = 0.0;
+    double leave = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int edge = 0; edge < 4; ++edge) {
+        if (p[edge] == 0) {
+            if (q[edge] < 0)
+                return false; // parallel to the edge and outside it
+            continue;
+        }
+        double t = q[edge] / p[edge];
+        if (p[edge] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return false;
+    double startX = x1;
+    double startY = y1;
+    x1 = startX + enter * dx;
+    y1 = startY + enter * dy;
+    x2 = startX + leave * dx;
+    y2 = startY + leave * dy;
+    return true;
+}
+
 /// sqrt(r^2 - d^2) for |d| <= r, without overflow for a huge radius.
 double halfChord(double r, double d) {
     double q = d / r;
@@ -158,58 +193,13 @@ void Graphics::circle(double x, double y, double radius, std::uint32_t rgba) {
 }
 
 void Graphics::blit(SDL_Surface* surface, double left, double top) {
-    if (fits({left, top})) {
-        SDL_Rect where = {toPixel(left), toPixel(top), 0, 0};
-        SDL_UpperBlit(surface, nullptr, screen, &where);
+    // Beyond the 16-bit range of SDL's rectangles a surface would wrap into the window. It lies
+    // wholly outside the window there, unless it is over 32768 pixels long, which no source
+    // rectangle of SDL could address either.
+    if (!fits({left, top}))
         return;
-    }
-    // Only the part within the window, which SDL's 16-bit rectangles can hold.
-    double x = std::trunc(left);
-    double y = std::trunc(top);
-    double x0 = std::max(x, 0.0);
-    double y0 = std::max(y, 0.0);
-    double x1 = std::min(x + surface->w, static_cast<double>(width));
-    double y1 = std::min(y + surface->h, static_cast<double>(height));
-    if (!(x0 < x1 && y0 < y1) || !fits({x0 - x, y0 - y}))
-        return;
-    SDL_Rect part = {static_cast<Sint16>(x0 - x), static_cast<Sint16>(y0 - y),
-                     static_cast<Uint16>(x1 - x0), static_cast<Uint16>(y1 - y0)};
-    SDL_Rect where = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), 0, 0};
-    SDL_UpperBlit(surface, &part, screen, &where);
-}
-
-bool Graphics::clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
-                           double right, double bottom) {
-    // Liang-Barsky: the segment is x1 + t dx for t in [0, 1]; each edge narrows the range.
-    double dx = x2 - x1;
-    double dy = y2 - y1;
-    if (!std::isfinite(dx) || !std::isfinite(dy))
-        return false;
-    double enter = 0.0;
-    double leave = 1.0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - left, right - x1, y1 - top, bottom - y1};
-    for (int edge = 0; edge < 4; ++edge) {
-        if (p[edge] == 0) {
-            if (q[edge] < 0)
-                return false; // parallel to the edge and outside it
-            continue;
-        }
-        double t = q[edge] / p[edge];
-        if (p[edge] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter > leave)
-        return false;
-    double startX = x1;
-    double startY = y1;
-    x1 = startX + enter * dx;
-    y1 = startY + enter * dy;
-    x2 = startX + leave * dx;
-    y2 = startY + leave * dy;
-    return true;
+    SDL_Rect where = {toPixel(left), toPixel(top), 0, 0};
+    SDL_UpperBlit(surface, nullptr, screen, &where);
 }
 
 int Graphics::truncate(double value) {

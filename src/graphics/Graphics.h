@@ -35,11 +35,9 @@ public:
     void box(double x1, double y1, double x2, double y2, std::uint32_t rgba);
     /// An outline; a radius below 0 draws nothing.
     void circle(double x, double y, double radius, std::uint32_t rgba);
-    /// The whole surface with its top-left corner at (left, top).
+    /// The whole surface with its top-left corner at (left, top); beyond the 16-bit range, where
+    /// it cannot reach into the window, nothing.
     void blit(SDL_Surface* surface, double left, double top);
-    /// A segment cut to the part within [left, right] x [top, bottom]; false when no part is.
-    static bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top,
-                            double right, double bottom);
 
     /// A value truncated toward zero to an int; beyond the int range it is clamped first, so
     /// that no conversion is undefined, and NaN gives 0.
