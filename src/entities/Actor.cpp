@@ -213,8 +213,9 @@ void Actor::addArmour(int a) {
 }
 
 void Actor::addAmmo(Enumerations::WeaponType t, int n) {
+    // No cap but the range of int: a huge configured reserve saturates instead of overflowing.
     if (isWeapon(t))
-        ammo[t] += n;
+        ammo[t] = cappedSum(ammo[t], n, std::numeric_limits<int>::max());
 }
 
 int Actor::getAmmo(Enumerations::WeaponType t) const {

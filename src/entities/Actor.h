@@ -50,7 +50,7 @@ public:
     void addHealth(int h);
     /// Capped from above at "actor.maxArmour", read at every call.
     void addArmour(int a);
-    /// No cap. A value that is no weapon does nothing.
+    /// No cap but the int range, where the sum saturates. A value that is no weapon does nothing.
     void addAmmo(Enumerations::WeaponType t, int n);
     /// Reserve of that weapon, not counting the loaded shot; 0 for a value that is no weapon.
     int getAmmo(Enumerations::WeaponType t) const;

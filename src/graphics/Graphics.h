@@ -25,9 +25,19 @@ public:
     double transformYToViewCoordinate(double y);
     double transformXToWorldCoordinate(double x);
     double transformYToWorldCoordinate(double y);
-    /// Window pixel of a world x or y, as SDL takes it (see toPixel).
-    std::int16_t pixelX(double x);
-    std::int16_t pixelY(double y);
+
+    /// The drawing calls, in window coordinates before any rounding. A shape within the 16-bit
+    /// range of SDL_gfx's coordinates is handed over as it is, each value truncated (toPixel);
+    /// one reaching beyond it would wrap, so it is first clipped in floating point to the
+    /// window and a margin around it, and drawn where it lies.
+    void line(double x1, double y1, double x2, double y2, std::uint32_t rgba);
+    /// Filled, between two opposite corners in either order.
+    void box(double x1, double y1, double x2, double y2, std::uint32_t rgba);
+    /// An outline; a radius below 0 draws nothing.
+    void circle(double x, double y, double radius, std::uint32_t rgba);
+    /// The whole surface with its top-left corner at (left, top); beyond the 16-bit range, where
+    /// it cannot reach into the window, nothing.
+    void blit(SDL_Surface* surface, double left, double top);
 
     /// A value truncated toward zero to an int; beyond the int range it is clamped first, so
     /// that no conversion is undefined, and NaN gives 0.

@@ -1,5 +1,7 @@
 #include "graphics/ImagesManager.h"
 
+#include "main/BoundedLines.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
@@ -70,9 +72,18 @@ void ImagesManager::reset() {
 
 void ImagesManager::loadResourceFile(std::string filename) {
     std::ifstream file(filename);
+    BoundedLines lines(file.rdbuf());
+    std::istream input(&lines);
     std::string line;
     // Reading stops at the end or at the first empty line; a line of blanks is not empty.
-    while (std::getline(file, line) && !line.empty()) {
+    while (std::getline(input, line) && !line.empty()) {
+        if (lines.cutShort()) {
+            // Its start is no resource: the file is no resource description file.
+            std::cerr << "Parsing failed at line " << lines.getLine() << " of " << filename
+                      << ": it is longer than " << BoundedLines::kMaxLength
+                      << " characters; the rest of the file is not read\n";
+            return;
+        }
         if (!parse_line(line.c_str()))
             std::cerr << "Parsing failed at line: " << line << "\n";
     }

@@ -13,7 +13,6 @@
 #include "main/Game.h"
 
 #include <SDL.h>
-#include <SDL_gfxPrimitives.h>
 
 #include <algorithm>
 #include <cmath>
@@ -82,8 +81,7 @@ SDLFrontend::HealthBar SDLFrontend::healthBar(int health, int maxHealth, int ful
 }
 
 void SDLFrontend::run(Game* game) {
-    SDL_Surface* screen = graphics->getScreen();
-    box(screen, Vector4d(0, 0),
+    box(Vector4d(0, 0),
         Vector4d(Graphics::truncate(game->getWidth()), Graphics::truncate(game->getHeight())),
         kMapColor);
 
@@ -103,24 +101,36 @@ void SDLFrontend::run(Game* game) {
             Graphics::truncate(graphics->transformYToViewCoordinate(std::trunc(position.val[1])));
 
         if (Actor* actor = dynamic_cast<Actor*>(entity))
-            drawActor(screen, actor, anchorX, anchorY, time);
+            drawActor(actor, anchorX, anchorY, time);
         if (Trigger* pack = dynamic_cast<Trigger*>(entity))
-            drawPack(screen, pack);
+            drawPack(pack);
         if (Wall* wall = dynamic_cast<Wall*>(entity))
-            drawWall(screen, wall);
+            drawWall(wall);
         if (CustomShell* shell = dynamic_cast<CustomShell*>(entity))
-            drawShell(screen, shell, time);
+            drawShell(shell, time);
     }
 }
 
-void SDLFrontend::box(SDL_Surface* screen, Vector4d corner, Vector4d opposite,
-                      std::uint32_t color) {
-    boxColor(screen, graphics->pixelX(corner.val[0]), graphics->pixelY(corner.val[1]),
-             graphics->pixelX(opposite.val[0]), graphics->pixelY(opposite.val[1]), color);
+void SDLFrontend::box(Vector4d corner, Vector4d opposite, std::uint32_t color) {
+    graphics->box(graphics->transformXToViewCoordinate(corner.val[0]),
+                  graphics->transformYToViewCoordinate(corner.val[1]),
+                  graphics->transformXToViewCoordinate(opposite.val[0]),
+                  graphics->transformYToViewCoordinate(opposite.val[1]), color);
 }
 
-void SDLFrontend::drawActor(SDL_Surface* screen, Actor* actor, double anchorX, double anchorY,
-                            GameTime time) {
+void SDLFrontend::line(Vector4d from, Vector4d to, std::uint32_t color) {
+    graphics->line(graphics->transformXToViewCoordinate(from.val[0]),
+                   graphics->transformYToViewCoordinate(from.val[1]),
+                   graphics->transformXToViewCoordinate(to.val[0]),
+                   graphics->transformYToViewCoordinate(to.val[1]), color);
+}
+
+void SDLFrontend::circle(Vector4d centre, double radius, std::uint32_t color) {
+    graphics->circle(graphics->transformXToViewCoordinate(centre.val[0]),
+                     graphics->transformYToViewCoordinate(centre.val[1]), radius, color);
+}
+
+void SDLFrontend::drawActor(Actor* actor, double anchorX, double anchorY, GameTime time) {
     Vector4d p = actor->getPosition();
     Vector4d d = actor->getBoundingPoints()[0];
     Configuration& config = Configuration::getInstance();
@@ -132,18 +142,17 @@ void SDLFrontend::drawActor(SDL_Surface* screen, Actor* actor, double anchorX, d
                                   Graphics::truncate(right.val[0] - left.val[0]));
         if (bar.drawn) {
             right.val[0] = left.val[0] + bar.width;
-            box(screen, left, right, bar.color);
+            box(left, right, bar.color);
         }
     }
 
-    box(screen, p - d, p + d, kBodyColor);
+    box(p - d, p + d, kBodyColor);
 
     if (!actor->getResourceName().empty())
-        drawSprite(screen, actor, anchorX, anchorY, time);
+        drawSprite(actor, anchorX, anchorY, time);
 }
 
-void SDLFrontend::drawSprite(SDL_Surface* screen, Actor* actor, double anchorX, double anchorY,
-                             GameTime time) {
+void SDLFrontend::drawSprite(Actor* actor, double anchorX, double anchorY, GameTime time) {
     Action* action = actor->getCurrentAction();
     if (action == nullptr)
         return;
@@ -176,40 +185,28 @@ void SDLFrontend::drawSprite(SDL_Surface* screen, Actor* actor, double anchorX, 
     SDL_Surface* surface = const_cast<SDL_Surface*>(cached);
     SDL_SetAlpha(surface, SDL_SRCALPHA, 255);
     // The anchor falls at the middle of the image's width, 17/24 of the way down.
-    SDL_Rect where = {Graphics::toPixel(anchorX - 0.5 * surface->w),
-                      Graphics::toPixel(anchorY - 0.7083333333333334 * surface->h), 0, 0};
-    SDL_UpperBlit(surface, nullptr, screen, &where);
+    graphics->blit(surface, anchorX - 0.5 * surface->w, anchorY - 0.7083333333333334 * surface->h);
 }
 
-void SDLFrontend::drawPack(SDL_Surface* screen, Trigger* pack) {
+void SDLFrontend::drawPack(Trigger* pack) {
     Vector4d p = pack->getPosition();
-    double radius = pack->getBoundingRadius() * 1.5 * graphics->getZoomFactor();
-    circleColor(screen, graphics->pixelX(p.val[0]), graphics->pixelY(p.val[1]),
-                Graphics::toPixel(radius), pack->getColor());
+    circle(p, pack->getBoundingRadius() * 1.5 * graphics->getZoomFactor(), pack->getColor());
     if (pack->isActive()) {
         Vector4d d = pack->getBoundingPoints()[0];
-        box(screen, p - d, p + d, pack->getColor());
+        box(p - d, p + d, pack->getColor());
     }
 }
 
-void SDLFrontend::drawWall(SDL_Surface* screen, Wall* wall) {
-    Vector4d s = wall->getStartPoint();
-    Vector4d e = wall->getEndPoint();
-    lineColor(screen, graphics->pixelX(s.val[0]), graphics->pixelY(s.val[1]),
-              graphics->pixelX(e.val[0]), graphics->pixelY(e.val[1]), kWallColor);
+void SDLFrontend::drawWall(Wall* wall) {
+    line(wall->getStartPoint(), wall->getEndPoint(), kWallColor);
 }
 
-void SDLFrontend::drawShell(SDL_Surface* screen, CustomShell* shell, GameTime time) {
+void SDLFrontend::drawShell(CustomShell* shell, GameTime time) {
     Vector4d p = shell->getPosition();
     // Its last frame: a rocket shows its blast, any other shell a point.
     if (static_cast<double>(time + 1) == shell->getInvalidateTime()) {
-        double radius = shell->getRadius() * graphics->getZoomFactor();
-        circleColor(screen, graphics->pixelX(p.val[0]), graphics->pixelY(p.val[1]),
-                    Graphics::toPixel(radius), shell->getColor());
+        circle(p, shell->getRadius() * graphics->getZoomFactor(), shell->getColor());
         return;
     }
-    Vector4d previous = shell->getPrevPosition();
-    lineColor(screen, graphics->pixelX(p.val[0]), graphics->pixelY(p.val[1]),
-              graphics->pixelX(previous.val[0]), graphics->pixelY(previous.val[1]),
-              shell->getColor());
+    line(p, shell->getPrevPosition(), shell->getColor());
 }

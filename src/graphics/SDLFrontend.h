@@ -14,7 +14,6 @@ class Entity;
 class Graphics;
 class Trigger;
 class Wall;
-struct SDL_Surface;
 
 /// Draws the world into the window once a frame: the map, then every entity in position order.
 class SDLFrontend : public GraphicsFrontend {
@@ -45,15 +44,15 @@ public:
     static HealthBar healthBar(int health, int maxHealth, int fullWidth);
 
 private:
-    void drawActor(SDL_Surface* screen, Actor* actor, double anchorX, double anchorY,
-                   GameTime time);
-    void drawSprite(SDL_Surface* screen, Actor* actor, double anchorX, double anchorY,
-                    GameTime time);
-    void drawPack(SDL_Surface* screen, Trigger* pack);
-    void drawWall(SDL_Surface* screen, Wall* wall);
-    void drawShell(SDL_Surface* screen, CustomShell* shell, GameTime time);
-    /// A box between the views of two world points.
-    void box(SDL_Surface* screen, Vector4d corner, Vector4d opposite, std::uint32_t color);
+    void drawActor(Actor* actor, double anchorX, double anchorY, GameTime time);
+    void drawSprite(Actor* actor, double anchorX, double anchorY, GameTime time);
+    void drawPack(Trigger* pack);
+    void drawWall(Wall* wall);
+    void drawShell(CustomShell* shell, GameTime time);
+    /// The window's shapes (Graphics) at the views of world points; a radius is in pixels.
+    void box(Vector4d corner, Vector4d opposite, std::uint32_t color);
+    void line(Vector4d from, Vector4d to, std::uint32_t color);
+    void circle(Vector4d centre, double radius, std::uint32_t color);
 
     Graphics* graphics; ///< not owned
     /// Sprite names already reported as unusable, so each is reported once.

@@ -148,8 +148,7 @@ void UserInterface::blitText(const std::string& text, Vector4d color, double x, 
     SDL_Surface* surface = drawtext(text.c_str(), color, blended, 1);
     if (surface == nullptr)
         return;
-    SDL_Rect where = {Graphics::toPixel(x), Graphics::toPixel(y), 0, 0};
-    SDL_UpperBlit(surface, nullptr, graphics->getScreen(), &where);
+    graphics->blit(surface, x, y);
     SDL_FreeSurface(surface);
 }
 

@@ -1,5 +1,6 @@
 #include "main/Configuration.h"
 
+#include "main/BoundedLines.h"
 #include "main/TokenReader.h"
 
 #include <cassert>
@@ -132,20 +133,31 @@ void Configuration::addOptions(int argc, const char* const argv[]) {
 }
 
 void Configuration::addOptions(std::string fileName) {
+    const std::string where = "configuration file \"" + fileName + "\": ";
     std::ifstream file(fileName.c_str());
     // One that cannot be opened is allowed (below); one that opens must be readable.
     if (file.is_open())
-        TokenReader::checkReadable(file, "configuration file \"" + fileName + "\": ");
-    std::istringstream nothing;
-    // A file that cannot be opened adds no values, but the file-only options still get their
-    // defaults.
-    std::istream& input = file ? static_cast<std::istream&>(file) : nothing;
+        TokenReader::checkReadable(file, where);
+    // A file that cannot be opened reads as empty: it adds no values, but the file-only options
+    // still get their defaults.
+    BoundedLines lines(file.rdbuf());
+    std::istream input(&lines);
+    // A line too long for any real file is the fault, whatever the library made of its start.
+    auto checkLength = [&] {
+        if (lines.cutShort())
+            throw std::runtime_error(where + "line " + std::to_string(lines.getLine()) +
+                                     " is longer than " + std::to_string(BoundedLines::kMaxLength) +
+                                     " characters");
+    };
     try {
-        po::store(po::parse_config_file(input, config_file_options, false), vm);
+        po::parsed_options parsed = po::parse_config_file(input, config_file_options, false);
+        checkLength();
+        po::store(parsed, vm);
         checkValues(0);
         po::notify(vm);
     } catch (const po::error& e) {
-        throw std::runtime_error("configuration file \"" + fileName + "\": " + messageOf(e));
+        checkLength();
+        throw std::runtime_error(where + messageOf(e));
     }
 }
 

@@ -14,8 +14,8 @@ public:
     /// 1 to 16383.
     void addOptions(int argc, const char* const argv[]);
     /// Parses and stores a configuration file; a file that cannot be opened adds nothing.
-    /// A bad line, or a file that is a directory, throws std::runtime_error naming the file
-    /// and the reason.
+    /// A bad line, a line longer than BoundedLines::kMaxLength, or a file that is a directory,
+    /// throws std::runtime_error naming the file and the reason.
     void addOptions(std::string fileName);
 
     int getInt(std::string optionName) const;

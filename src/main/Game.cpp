@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -233,6 +234,9 @@ void Game::endGame(std::chrono::system_clock::time_point at) {
 }
 
 int Game::getTimeToEnd() {
-    // Whole seconds gone are taken from the battle time: 12.9 s into 300 leaves 288.
-    return Configuration::getInstance().getInt("time") - static_cast<int>(elapsedSeconds());
+    // Whole seconds gone are taken from the battle time: 12.9 s into 300 leaves 288. Worked in
+    // doubles and held to the int range, so that every battle time and clock reading has one.
+    double left = Configuration::getInstance().getInt("time") - std::trunc(elapsedSeconds());
+    left = std::max(left, static_cast<double>(std::numeric_limits<int>::min()));
+    return static_cast<int>(std::min(left, static_cast<double>(std::numeric_limits<int>::max())));
 }

@@ -116,7 +116,7 @@ std::string number(double value) {
 /// message naming the file, the line, the record and what was expected.
 class GameFactory::MapFile {
 public:
-    MapFile(std::istream& in, std::string where) : tokens(in), where(std::move(where)) {}
+    MapFile(std::istream& in, std::string where) : tokens(in, where), where(std::move(where)) {}
 
     struct Arc {
         int from;
@@ -343,7 +343,9 @@ void GameFactory::createActors(UserInterface* ui) {
                   << std::endl;
         return;
     }
-    TokenReader tokens(file);
+    // A directory is refused as the map is; a file that cannot be opened leaves no actors.
+    TokenReader::checkReadable(file, where);
+    TokenReader tokens(file, where);
     for (;;) {
         std::string name;
         // The end of the file before a record is the normal end.

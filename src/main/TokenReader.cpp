@@ -1,30 +1,39 @@
 #include "main/TokenReader.h"
 
+#include "main/BoundedLines.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 // Every number of a data file is a coordinate, a size or a cost: one that is not finite is
-// malformed. Formatted input rejects "nan", "inf" and overflows today; this keeps it so.
+// malformed. Formatted input rejects "nan", "inf" and overflows; this keeps it so.
 bool acceptable(double value) {
     return std::isfinite(value);
 }
 template <typename T> bool acceptable(const T&) {
     return true;
 }
+
+bool isSpace(int c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 } // namespace
 
-TokenReader::TokenReader(std::istream& in) : in(in), line(1), tokenLine(1) {}
+TokenReader::TokenReader(std::istream& in, std::string where)
+    : in(in), where(std::move(where)), failed(false), line(1), tokenLine(1) {}
 
 bool TokenReader::skipSpace() {
     for (;;) {
         int c = in.peek();
         if (c == std::char_traits<char>::eof())
             return false;
-        if (!std::isspace(static_cast<unsigned char>(c)))
+        if (!isSpace(c))
             break;
         if (c == '\n')
             ++line;
@@ -34,18 +43,37 @@ bool TokenReader::skipSpace() {
     return true;
 }
 
-template <typename T> bool TokenReader::readValue(T& value) {
-    if (!in.good() || !skipSpace())
-        return false;
-    // Formatted input as the format defines it: a value may end inside a token ("12abc" is
-    // 12, then "abc"); only failures leave the stream, which describeNext() then clears.
-    std::streampos before = in.tellg();
-    if (in >> value && acceptable(value))
+bool TokenReader::nextToken() {
+    if (!token.empty())
         return true;
-    in.clear();
-    if (before != std::streampos(-1))
-        in.seekg(before);
-    in.setstate(std::ios::failbit);
+    if (!skipSpace())
+        return false;
+    for (int c = in.peek(); c != std::char_traits<char>::eof() && !isSpace(c); c = in.peek()) {
+        if (token.size() == BoundedLines::kMaxLength)
+            throw std::runtime_error(where + "line " + std::to_string(tokenLine) +
+                                     ": a token is longer than " +
+                                     std::to_string(BoundedLines::kMaxLength) + " characters");
+        token.push_back(static_cast<char>(in.get()));
+    }
+    return true;
+}
+
+template <typename T> bool TokenReader::readValue(T& value) {
+    if (failed || !nextToken())
+        return false;
+    // Formatted input as the format defines it, on the token alone: the same characters parse
+    // to the same value, and what the value leaves of the token is the next one.
+    std::istringstream text(token);
+    T parsed;
+    if (text >> parsed && acceptable(parsed)) {
+        value = parsed;
+        if (text.eof())
+            token.clear();
+        else
+            token.erase(0, static_cast<std::size_t>(text.tellg()));
+        return true;
+    }
+    failed = true;
     return false;
 }
 
@@ -61,22 +89,22 @@ bool TokenReader::readDouble(double& value) {
     return readValue(value);
 }
 
-int TokenReader::getLine() const {
+long long TokenReader::getLine() const {
     return tokenLine;
 }
 
 bool TokenReader::atEndOfInput() {
-    in.clear();
-    return !skipSpace();
+    failed = false;
+    return token.empty() && !skipSpace();
 }
 
 std::string TokenReader::describeNext() {
-    in.clear();
-    if (!skipSpace())
+    failed = false;
+    if (!nextToken())
         return "the end of the file";
-    std::string token;
-    in >> token;
-    return "\"" + token + "\"";
+    std::string described = "\"" + token + "\"";
+    token.clear();
+    return described;
 }
 
 void TokenReader::checkReadable(std::istream& file, const std::string& where) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <string>
@@ -10,6 +15,29 @@
 namespace {
 // No waypoints, no arcs, a 100 x 100 map without objects.
 const char* kEmptyMap = "0\n0\n100 100\n";
+// Two teams that never meet: the battle lasts its whole time.
+const char* kTwoIdleTeams = "A ms 1 10 10 skel\nB ms 2 90 90 skel\n";
+
+/// Makes a named pipe in the run directory and a child process that writes `text` into it once
+/// a reader opens it; the child gives up after a minute.
+pid_t feedPipe(const RunDirectory& run, const std::string& name, const std::string& text) {
+    std::string path = run.path() + "/" + name;
+    if (mkfifo(path.c_str(), 0600) != 0)
+        return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        alarm(60);
+        int fd = open(path.c_str(), O_WRONLY);
+        for (std::size_t done = 0; fd >= 0 && done < text.size();) {
+            ssize_t n = write(fd, text.data() + done, text.size() - done);
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    return pid;
+}
 } // namespace
 
 // The signal goes once team 1's script has written "ready" at its first decision, so that the
@@ -85,17 +113,47 @@ TEST(HostileInput, OsExitEndsWithItsStatusAndClosesTheStateOnce) {
     }
 }
 
-TEST(HostileInput, ConfigurationFileThatIsADirectoryIsReported) {
-    RunDirectory run;
-    run.write("random", kEmptyMap);
-    run.write("actors.faf", "");
-    run.write("settings/inside", "");
-    ProgramResult result = runProgram(run.path(), {"--config-file", "settings"});
+// A directory cannot be read; a file without end (a device, a pipe fed for ever) is one endless
+// token or line, which the bound on either ends at once, with little memory, as a malformed file.
+TEST(HostileInput, DirectoriesAndEndlessFilesAreRefused) {
+    struct Case {
+        std::string option;
+        std::string file;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"--config-file", "settings",
+         "Fraymark: configuration file \"settings\": cannot be read: Is a directory"},
+        {"--map.actors.file", "settings",
+         "Fraymark: actors file \"settings\": cannot be read: Is a directory"},
+        {"--map.filename", "/dev/zero",
+         "Fraymark: map file \"/dev/zero\": line 1: a token is longer than 1048576 characters"},
+        {"--map.actors.file", "/dev/zero",
+         "Fraymark: actors file \"/dev/zero\": line 1: a token is longer than 1048576 "
+         "characters"},
+        {"--config-file", "/dev/zero",
+         "Fraymark: configuration file \"/dev/zero\": line 1 is longer than 1048576 characters"},
+    };
+    for (const Case& c : cases) {
+        RunDirectory run;
+        run.write("random", kEmptyMap);
+        run.write("actors.faf", kTwoIdleTeams);
+        run.write("settings/inside", "");
+        ProgramResult result = runProgram(run.path(), {c.option, c.file}, 30);
 
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err,
-              "Fraymark: configuration file \"settings\": cannot be read: Is a directory\n");
-    EXPECT_FALSE(run.exists("result.txt"));
+        SCOPED_TRACE(c.option + " " + c.file);
+        EXPECT_EQ(result.status, 1) << result.err.substr(0, 500);
+        // The front end may complain first (no font here); the file's line ends the run.
+        std::vector<std::string> err = lines(result.err);
+        ASSERT_FALSE(err.empty());
+        EXPECT_EQ(err.back(), c.line);
+        EXPECT_EQ(result.out.find("RESULT"), std::string::npos);
+        EXPECT_FALSE(run.exists("result.txt"));
+        // Well under a second when idle; the bounds leave room for a loaded machine and the
+        // sanitizer build, and catch a reader that goes on reading.
+        EXPECT_LT(result.wallSeconds, 20);
+        EXPECT_LT(result.peakMegabytes, 1000);
+    }
 }
 
 TEST(HostileInput, NumbersThatAreNotFiniteMakeTheFileMalformed) {
@@ -181,4 +239,26 @@ TEST(HostileInput, ScriptVectorsThatAreNotFiniteRaiseLuaErrors) {
         EXPECT_NE(verdicts[i].find(expected), std::string::npos) << verdicts[i];
         EXPECT_NE(verdicts[i].find(") is not finite"), std::string::npos) << verdicts[i];
     }
+}
+
+// Files that are no regular files still read as files when their content is sane.
+TEST(HostileInput, NamedPipesAreReadAsFiles) {
+    RunDirectory run;
+    // The configuration names the other two pipes: each must have been read for the battle.
+    pid_t writers[] = {
+        feedPipe(run, "pipe.cfg", "map.filename=pipe.map\nmap.actors.file=pipe.faf\ntime=1\n"),
+        feedPipe(run, "pipe.map", kEmptyMap),
+        feedPipe(run, "pipe.faf", kTwoIdleTeams),
+    };
+    ProgramResult result = runProgram(run.path(), {"--config-file", "pipe.cfg"}, 60);
+    for (pid_t writer : writers) {
+        ASSERT_GT(writer, 0);
+        kill(writer, SIGKILL); // one left waiting for a reader
+        waitpid(writer, nullptr, 0);
+    }
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("A Kills: 0"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("B Kills: 0"), std::string::npos) << result.out;
+    EXPECT_TRUE(run.exists("result.txt"));
 }

@@ -118,3 +118,12 @@ TEST(Trigger, WeaponPackAddsWithoutCap) {
     EXPECT_EQ(rockets->getColor(), ShootAtAction::color[Enumerations::RocketLuncher]);
     EXPECT_FALSE(bullets->isActive());
 }
+
+// A reserve configured at the int maximum stays there when a pack adds to it.
+TEST(Trigger, WeaponPackSaturatesAtTheIntMaximum) {
+    TestWorld world({{}, "weapon.chaingun.ammo=2147483647\n"});
+    Actor* actor = world.addActor(Vector4d(0.5, 0), 1);
+    place(new WeaponPack(0, 0, Enumerations::Chaingun, 0));
+    world.step();
+    EXPECT_EQ(actor->getAmmo(Enumerations::Chaingun), 2147483647);
+}

@@ -1,5 +1,6 @@
 #include "graphics/ImagesManager.h"
 #include "graphics/ResourceInfo.h"
+#include "main/BoundedLines.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -172,4 +173,17 @@ TEST_F(ResourceFile, FirstDefinitionWinsAcrossFiles) {
     EXPECT_EQ(images.getResourceInfo("three")->getFilename(-1), "other/three.bmp");
     EXPECT_EQ(images.getResourceInfo("four"), nullptr);
     EXPECT_EQ(images.getResourceHandler("four"), -1);
+}
+
+TEST_F(ResourceFile, LineLongerThanTheBoundEndsTheFile) {
+    const std::string longest(BoundedLines::kMaxLength, 'x');
+    std::string err = load("a \"a\" bmp 1 T\n" + longest + "\nb \"b\" bmp 1 T\n" + longest +
+                           "y\nc \"c\" bmp 1 T\n");
+    std::string path = dir.path() + "/res.txt";
+    EXPECT_EQ(err, "Parsing failed at line: " + longest + "\nParsing failed at line 4 of " + path +
+                       ": it is longer than 1048576 characters; the rest of the file is not "
+                       "read\n");
+    ImagesManager& images = ImagesManager::getInstance();
+    EXPECT_EQ(images.getResourceHandler("b"), 1);
+    EXPECT_EQ(images.getResourceHandler("c"), -1);
 }

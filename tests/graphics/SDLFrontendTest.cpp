@@ -288,12 +288,61 @@ TEST(SDLFrontend, FarOffCoordinatesDrawWithoutUndefinedConversions) {
     scene.actor(-2e9, 1e18);
     scene.add(new HealthPack(1e308, -1e308, 0, 25));
     scene.draw();
-    // The wall's far end, 1.2e10 pixels out, is clamped to 0x7FFFFFFF: drawn at x = -1.
     EXPECT_EQ(Graphics::truncate(3e9 * 4), 2147483647);
-    EXPECT_EQ(scene.g.pixelX(3e9), -1);
+    // The wall from (0, 0) runs along the window's top edge, clipped, not wrapped.
+    EXPECT_EQ(screen::count(scene.g, 0, 0, scene.g.getWidth(), 1, kBlack), scene.g.getWidth());
     EXPECT_EQ(Graphics::truncate(-1e300), -2147483647 - 1);
     EXPECT_EQ(Graphics::truncate(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(Graphics::toPixel(65536 + 17.9), 17);
     EXPECT_EQ(Graphics::toPixel(-1.5), -1);
     EXPECT_EQ(Graphics::toPixel(40000), 40000 - 65536);
+}
+
+// SDL_gfx takes 16-bit coordinates: a shape reaching beyond them is clipped to the window before
+// it is handed over, so that it is drawn where it lies instead of wrapping.
+TEST(SDLFrontend, ShapesBeyondTheSixteenBitRangeAreDrawnWhereTheyLie) {
+    const std::uint32_t blue = 0x0000FFFF;
+    Scene scene;
+    Graphics& g = scene.g;
+    const int w = g.getWidth();
+    const int h = g.getHeight();
+    auto fill = [&] { SDL_FillRect(g.getScreen(), nullptr, screen::mapped(g, blue)); };
+
+    // The default map's fitted view: walls 40000 and 34000 pixels long.
+    g.setOOPoint(0, 0, 2);
+    fill();
+    scene.add(new Wall(Vector4d(10, 100), Vector4d(20000, 100)));
+    scene.add(new Wall(Vector4d(200, 20), Vector4d(200, 17000)));
+    scene.draw();
+    EXPECT_EQ(screen::count(g, 20, 200, w, 201, kBlack), w - 20);
+    EXPECT_EQ(screen::count(g, 400, 40, 401, h, kBlack), h - 40);
+    EXPECT_EQ(screen::count(g, 0, 0, w, h, kBlack), (w - 20) + (h - 40) - 1);
+
+    // A ring of 53033 pixels whose top passes through (400, 300): nearly flat across the window.
+    GameFactory::getInstance().createEmptyGame();
+    scene.game = GameFactory::getInstance().getCurrentGame();
+    scene.add(new HealthPack(100, 100, 0, 25));
+    const double zoom = 10000;
+    const double radius = std::sqrt(12.5) * 1.5; // in world units
+    g.setOOPoint(100 - 400 / zoom, 100 - radius - 300 / zoom, zoom);
+    fill();
+    scene.draw();
+    for (int x : {0, 200, 400, 600, w - 1})
+        EXPECT_EQ(screen::count(g, x, 299, x + 1, 304, kWhite), 1) << x;
+    EXPECT_EQ(screen::count(g, 0, 0, w, h, kWhite), w);
+
+    // A fighter 65536 pixels to the right of the window's middle is not drawn there.
+    TempDirectory dir;
+    ImagesManager::getInstance().reset();
+    sprite(dir, "farstopped.e", -1, kRed);
+    scene.game = GameFactory::getInstance().createEmptyGame();
+    Actor* far = scene.actor(100 + 65536 / 4.0, 50);
+    far->setResourceName("far");
+    far->setDirection(Vector4d(1, 0));
+    g.setOOPoint(0, 0, 4);
+    fill();
+    scene.draw();
+    for (std::uint32_t color : {kRed, kBody, kGreen})
+        EXPECT_EQ(screen::count(g, 0, 0, w, h, color), 0) << std::hex << color;
+    ImagesManager::getInstance().reset();
 }

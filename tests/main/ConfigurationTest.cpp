@@ -1,4 +1,6 @@
 #include "main/Configuration.h"
+
+#include "main/BoundedLines.h"
 #include "support/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -135,5 +137,27 @@ TEST(Configuration, FuzzFindingsAreRejected) {
         config.reset();
         config.addOptions(1, argv);
         EXPECT_THROW(config.addOptions(entry.path().string()), std::runtime_error) << entry.path();
+    }
+}
+
+TEST(Configuration, LineLongerThanTheBoundMakesTheFileMalformed) {
+    const std::size_t longest = BoundedLines::kMaxLength;
+    configure({}, "time=7\n#" + std::string(longest - 1, 'c') + "\nwidth=640\n");
+    EXPECT_EQ(Configuration::getInstance().getInt("width"), 640);
+
+    // What the option library would make of the line's start does not matter.
+    for (const std::string& line :
+         {"#" + std::string(longest, 'c'), "time=" + std::string(longest, '1'),
+          std::string(longest + 1, '\0')}) {
+        try {
+            configure({}, "time=7\n\n" + line + "\nwidth=640\n");
+            ADD_FAILURE() << "accepted a line of " << line.size() << " characters";
+        } catch (const std::runtime_error& e) {
+            std::string what = e.what();
+            EXPECT_EQ(what.find("configuration file \""), 0u) << what;
+            EXPECT_NE(what.find("Fraymark.cfg\": line 3 is longer than 1048576 characters"),
+                      std::string::npos)
+                << what;
+        }
     }
 }

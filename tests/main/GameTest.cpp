@@ -65,21 +65,33 @@ TEST(Game, BattleWithoutActorsIsOverAtOnce) {
 }
 
 TEST(Game, TimeLeftAndTheEndByTime) {
-    TestWorld world({{"--time", "300"}});
-    Game* game = &world.game();
     using std::chrono::milliseconds;
     struct Case {
-        int elapsedMs;
+        const char* time;
+        int elapsedMs; // negative: the clock was set back after the start
         int left;
     };
-    // Each case is half a second from the next whole second, so that a stall of a busy machine
-    // between the start and the reading cannot change the count; rounding would give one less.
-    for (Case c : {Case{12500, 288}, Case{300500, 0}, Case{301500, -1}}) {
-        game->startGame(std::chrono::system_clock::now() - milliseconds(c.elapsedMs));
-        EXPECT_EQ(game->getTimeToEnd(), c.left) << c.elapsedMs;
+    const Case cases[] = {
+        {"300", 12500, 288},
+        {"300", 300500, 0},
+        {"300", 301500, -1},
+        // The extremes the option takes: slow frames, or a clock set back, would overflow.
+        {"-2147483648", 1500, -2147483647 - 1},
+        {"-2147483648", -2500, -2147483646},
+        {"2147483647", -2500, 2147483647},
+        {"2147483647", 3500, 2147483644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.time) + " s, " + std::to_string(c.elapsedMs) + " ms gone");
+        TestWorld world({{"--time", c.time}});
+        world.game().startGame(std::chrono::system_clock::now() - milliseconds(c.elapsedMs));
+        EXPECT_EQ(world.game().getTimeToEnd(), c.left);
     }
 
-    TestWorld timeUp({{"--time", "0"}});
-    timeUp.game().startGame();
-    EXPECT_TRUE(timeUp.game().isFinished());
+    // A time of 0 or less ends the battle at once.
+    for (const char* time : {"0", "-5", "-2147483648"}) {
+        TestWorld timeUp({{"--time", time}});
+        timeUp.game().startGame();
+        EXPECT_TRUE(timeUp.game().isFinished()) << time;
+    }
 }

@@ -82,6 +82,7 @@ ProgramResult runProgram(const std::string& dir, const std::vector<std::string>&
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 +
                         usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+    result.peakMegabytes = usage.ru_maxrss / 1024.0;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = slurp(outPath);
     result.err = slurp(errPath);

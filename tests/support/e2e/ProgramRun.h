@@ -16,11 +16,12 @@ public:
 
 /// What one run of the program gave.
 struct ProgramResult {
-    int status = -1;        ///< exit status, or -1 when it did not exit normally
-    std::string out;        ///< standard output
-    std::string err;        ///< standard error
-    double wallSeconds = 0; ///< elapsed time
-    double cpuSeconds = 0;  ///< user + system time of the program
+    int status = -1;          ///< exit status, or -1 when it did not exit normally
+    std::string out;          ///< standard output
+    std::string err;          ///< standard error
+    double wallSeconds = 0;   ///< elapsed time
+    double cpuSeconds = 0;    ///< user + system time of the program
+    double peakMegabytes = 0; ///< the program's largest resident size
 };
 
 /// Runs the program headless in `dir` with the arguments, standard input closed; kills it
