@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -179,5 +180,66 @@ TEST(HostileInput, ScriptVectorsThatAreNotFiniteRaiseLuaErrors) {
         std::string expected = std::string("LuaAgent:") + operations[i / 2] + ": the vector (";
         EXPECT_NE(verdicts[i].find(expected), std::string::npos) << verdicts[i];
         EXPECT_NE(verdicts[i].find(") is not finite"), std::string::npos) << verdicts[i];
+    }
+}
+
+// Each hostile bot fights a sample bot for a short battle, which must reach its result. The
+// sanitizer build runs the same battles: no report may end them.
+TEST(HostileInput, BotsThatRaiseOutsideTheirCallbacksOrOutliveTheBattleCannotEndIt) {
+    struct Case {
+        std::string bot;
+        int scripts;               // fighters of team 1 that run it
+        bool callbacksFail;        // "lua runtime error" is reported
+        std::string loadError;     // a line that loading the script reports, if any
+        bool healthAtExit = false; // its finalizer writes the fighter's health last
+    };
+    const Case cases[] = {
+        // The lookup of the missing start callback raises through a strict _G.
+        {"strict", 1, true, ""},
+        // Finalizers raise inside the callbacks and whenever the collector runs them.
+        {"gcboom", 1, true, ""},
+        // Finalizers left by the main chunk raise while the engine loads the next script or
+        // passes a callback its arguments.
+        {"gcload", 3, true,
+         "[Lua] Error 1: error in __gc metamethod (bots/gcload.lua:7: boom) - during execution "
+         "of script: bots/gcload.lua"},
+        // A finalizer uses the fighter's knowledge and agent when the state closes at the exit.
+        {"gcuaf", 1, false, "", true},
+    };
+    RunDirectory run(true);
+    for (const Case& c : cases) {
+        std::filesystem::copy_file(std::string(FRAYMARK_TEST_DATA) + "/lua/hostile/" + c.bot +
+                                       ".lua",
+                                   run.path() + "/bots/" + c.bot + ".lua",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string actors;
+        for (int i = 0; i < c.scripts; ++i)
+            actors += "H" + std::to_string(i) + " sc:bots/" + c.bot + ".lua 1 30 " +
+                      std::to_string(105 + 30 * i) + " skel\n";
+        run.write("hostile.faf", actors + "E sc:bots/hunter.lua 2 370 195 staff\n");
+        run.write("result.txt", "");
+        ProgramResult result =
+            runProgram(run.path(), {"--map.actors.file", "hostile.faf", "--time", "2"}, 60);
+
+        SCOPED_TRACE(c.bot);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err.find("PANIC"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+        std::vector<std::string> err = lines(result.err);
+        EXPECT_NE(std::find(err.begin(), err.end(), "Exit ok ."), err.end()) << result.err;
+        EXPECT_EQ(std::find(err.begin(), err.end(), "lua runtime error") != err.end(),
+                  c.callbacksFail)
+            << result.err;
+        if (!c.loadError.empty()) {
+            EXPECT_NE(std::find(err.begin(), err.end(), c.loadError), err.end()) << result.err;
+        }
+        if (c.healthAtExit) {
+            EXPECT_TRUE(!err.empty() &&
+                        err.back().find_first_not_of("-0123456789") == std::string::npos)
+                << result.err;
+        }
+        std::vector<std::string> results = lines(run.read("result.txt"));
+        EXPECT_TRUE(results.size() == 2 && results[1].compare(0, 8, "RESULT: ") == 0)
+            << run.read("result.txt");
     }
 }
