@@ -243,3 +243,23 @@ TEST(HostileInput, BotsThatRaiseOutsideTheirCallbacksOrOutliveTheBattleCannotEnd
             << run.read("result.txt");
     }
 }
+
+// A battle stopped by a signal closes the states the same way: the finalizer still finds its
+// fighter.
+TEST(HostileInput, AFinalizerAtTheExitOfAStoppedBattleFindsItsFighter) {
+    RunDirectory run(true);
+    std::filesystem::copy_file(std::string(FRAYMARK_TEST_DATA) + "/lua/hostile/gcuaf.lua",
+                               run.path() + "/bots/gcuaf.lua");
+    run.write("hostile.faf", "H sc:bots/gcuaf.lua 1 30 105 skel\n"
+                             "E sc:bots/hunter.lua 2 370 195 staff\n");
+    ProgramResult result = runProgram(
+        run.path(), {"--map.actors.file", "hostile.faf", "--time", "60"}, 60, SIGTERM, 1.5);
+
+    EXPECT_EQ(result.status, 128 + SIGTERM) << result.err;
+    EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+    std::vector<std::string> err = lines(result.err);
+    ASSERT_GE(err.size(), 2u) << result.err;
+    EXPECT_EQ(err[err.size() - 2], "Fraymark: stopped by SIGTERM; no results written");
+    EXPECT_EQ(err.back().find_first_not_of("-0123456789"), std::string::npos) << result.err;
+    EXPECT_FALSE(err.back().empty());
+}
