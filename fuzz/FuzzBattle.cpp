@@ -84,6 +84,15 @@ std::string scratch;
 
 namespace FuzzBattle {
 
+const char* const kTwoRooms = "4\n"
+                              "n 0 x 20 y 20\nn 1 x 20 y 80\nn 2 x 80 y 20\nn 3 x 80 y 80\n"
+                              "4\n"
+                              "a 0 b 1 c 60 d 0 e 0\na 1 b 3 c 60 d 0 e 0\n"
+                              "a 3 b 2 c 60 d 0 e 0\na 2 b 0 c 60 d 0 e 0\n"
+                              "100 100\n"
+                              "0 50 0 50 40 1 1\n0 50 60 50 100 1 1\n"
+                              "5 0 10 10 0 0\n4 0 30 50 0 0 1\n7 0 70 50 0 2\n10 0 50 50 0 3\n";
+
 const std::string& scratchDirectory() {
     return scratch;
 }

@@ -11,6 +11,9 @@
 /// configuration filled as the entry point fills it, and a short battle of busy agents.
 namespace FuzzBattle {
 
+/// A map of two rooms joined by a door, waypoints on both sides, a spawn point and packs.
+extern const char* const kTwoRooms;
+
 /// The scratch directory of setUp.
 const std::string& scratchDirectory();
 /// Once per process: a fresh scratch directory, standard input empty (a failing script waits
