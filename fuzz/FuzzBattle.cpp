@@ -84,6 +84,19 @@ std::string scratch;
 
 namespace FuzzBattle {
 
+const char* const kTwoRooms = "4\n"
+                              "n 0 x 20 y 20\nn 1 x 20 y 80\nn 2 x 80 y 20\nn 3 x 80 y 80\n"
+                              "4\n"
+                              "a 0 b 1 c 60 d 0 e 0\na 1 b 3 c 60 d 0 e 0\n"
+                              "a 3 b 2 c 60 d 0 e 0\na 2 b 0 c 60 d 0 e 0\n"
+                              "100 100\n"
+                              "0 50 0 50 40 1 1\n0 50 60 50 100 1 1\n"
+                              "5 0 10 10 0 0\n4 0 30 50 0 0 1\n7 0 70 50 0 2\n10 0 50 50 0 3\n";
+
+const std::string& scratchDirectory() {
+    return scratch;
+}
+
 void setUp() {
     static bool done = false;
     if (done)
@@ -124,37 +137,53 @@ bool configure(const std::string& map, const std::string& actors, const std::str
     return true;
 }
 
-bool runBattle(int extra, int frames) {
-    GameFactory& factory = GameFactory::getInstance();
+bool startGame() {
     RandomGenerator::getInstance().seed(1);
     try {
-        factory.createGame(nullptr);
+        GameFactory::getInstance().createGame(nullptr);
     } catch (const std::runtime_error&) {
-        factory.createEmptyGame();
+        GameFactory::getInstance().createEmptyGame();
         return false;
     }
-    Game* game = factory.getCurrentGame();
+    return true;
+}
+
+Vector4d placeFor(int i) {
+    Game* game = GameFactory::getInstance().getCurrentGame();
     Navigation* navigation = game->navigation.get();
-    busyAgents.clear();
-    for (int i = 0; i < extra; ++i) {
-        // Where the map puts things: spawn points, waypoints, and the far corner.
-        Vector4d position(game->getWidth(), game->getHeight(), 0, 0);
-        if (i < navigation->getNumberOfSpawnPoints())
-            position = navigation->getSpawnPoint(i);
-        else if (i < navigation->getNumberOfPoints())
-            position = navigation->getNodePosition(i);
-        busyAgents.emplace_back(new BusyAgent());
-        Actor* actor = new Actor(busyAgents.back().get(), 1 + i % 2, position);
-        factory.addActorForTest(actor);
-    }
+    if (i < navigation->getNumberOfSpawnPoints())
+        return navigation->getSpawnPoint(i);
+    if (i < navigation->getNumberOfPoints())
+        return navigation->getNodePosition(i);
+    return Vector4d(game->getWidth(), game->getHeight(), 0, 0);
+}
+
+void playFrames(int frames) {
+    Game* game = GameFactory::getInstance().getCurrentGame();
     game->startGame();
     for (int frame = 0; frame < frames; ++frame) {
         game->updateWorld();
         game->updateAI();
         game->isFinished();
     }
+}
+
+void endGame() {
+    GameFactory::getInstance().createEmptyGame();
+}
+
+bool runBattle(int extra, int frames) {
+    if (!startGame())
+        return false;
+    busyAgents.clear();
+    for (int i = 0; i < extra; ++i) {
+        busyAgents.emplace_back(new BusyAgent());
+        GameFactory::getInstance().addActorForTest(
+            new Actor(busyAgents.back().get(), 1 + i % 2, placeFor(i)));
+    }
+    playFrames(frames);
     // The actors go with the game, before their agents.
-    factory.createEmptyGame();
+    endGame();
     busyAgents.clear();
     return true;
 }

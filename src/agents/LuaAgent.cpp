@@ -9,11 +9,14 @@
 // luabind still includes the old boost/bind header.
 #define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <lua.hpp>
+#include <luabind/detail/class_registry.hpp>
+#include <luabind/detail/object_rep.hpp>
 #include <luabind/luabind.hpp>
 #include <luabind/operator.hpp>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -234,11 +237,148 @@ int exitLeavingTheState(lua_State* pL) {
     std::exit(status);
 }
 
-/// Message of a failed load: the error value, or what kind of value it was.
+/// The Lua operator events whose metamethods luabind dispatches to a class's operators.
+const char* const kOperatorEvents[] = {"__add", "__sub", "__mul", "__div",    "__mod",
+                                       "__pow", "__unm", "__len", "__concat", "__eq",
+                                       "__lt",  "__le",  "__call"};
+
+/// Stands before luabind's operator dispatcher (upvalue 1; the event is upvalue 2) and calls it
+/// only when an operand's class has the operator. The dispatcher's own failure is not safe: it
+/// asserts, and so aborts the program, when the first operand is no instance (1 < v, "a" ..
+/// agent), and otherwise raises with its message still held in a C++ string, which leaks. This
+/// raises the same message itself.
+int guardedOperator(lua_State* pL) {
+    luabind::detail::object_rep* named = nullptr;
+    for (int operand = 1; operand <= 2; ++operand) {
+        luabind::detail::object_rep* instance = luabind::detail::get_instance(pL, operand);
+        if (instance == nullptr)
+            continue;
+        if (named == nullptr)
+            named = instance;
+        lua_pushvalue(pL, lua_upvalueindex(2));
+        lua_gettable(pL, operand);
+        bool defined = !lua_isnil(pL, -1);
+        lua_pop(pL, 1);
+        if (defined) {
+            lua_pushvalue(pL, lua_upvalueindex(1));
+            lua_insert(pL, 1);
+            lua_callk(pL, lua_gettop(pL) - 1, 1, 0, nullptr);
+            return 1;
+        }
+    }
+    const char* event = lua_tostring(pL, lua_upvalueindex(2));
+    if (named != nullptr)
+        lua_pushfstring(pL, "class %s: no %s operator defined.", named->crep()->name(), event);
+    else
+        lua_pushfstring(pL, "no %s operator defined.", event);
+    return lua_error(pL);
+}
+
+/// Puts guardedOperator before each operator metamethod of the instances' shared metatable.
+void guardOperators(lua_State* pL) {
+    lua_rawgeti(pL, LUA_REGISTRYINDEX,
+                luabind::detail::class_registry::get_registry(pL)->cpp_instance());
+    for (const char* event : kOperatorEvents) {
+        lua_pushstring(pL, event);
+        lua_rawget(pL, -2);
+        if (!lua_iscfunction(pL, -1)) {
+            lua_pop(pL, 1);
+            continue;
+        }
+        lua_pushstring(pL, event);
+        lua_pushcclosure(pL, guardedOperator, 2);
+        lua_pushstring(pL, event);
+        lua_insert(pL, -2);
+        lua_rawset(pL, -3);
+    }
+    lua_pop(pL, 1);
+}
+
+/// Message of a failed load: the error value, or what kind of value it was. Outside any
+/// protected call: lua_tostring would turn a number into a string, which may run the collector
+/// and with it a finalizer that raises, so a number is formatted here as Lua formats it.
 std::string errorText(lua_State* pL) {
-    if (lua_isstring(pL, -1))
+    if (lua_type(pL, -1) == LUA_TSTRING)
         return lua_tostring(pL, -1);
+    if (lua_type(pL, -1) == LUA_TNUMBER) {
+        char text[LUAI_MAXNUMBER2STR];
+        std::snprintf(text, sizeof(text), LUA_NUMBER_FMT, lua_tonumberx(pL, -1, nullptr));
+        return text;
+    }
     return std::string("(error object is a ") + luaL_typename(pL, -1) + " value)";
+}
+
+// Lua is built as C here and raises its errors by longjmp. Whatever may raise (a lookup through
+// an __index metamethod, any allocation, which may run a finalizer that raises) runs inside
+// lua_pcall in the two functions below, so that no error reaches the panic handler. While Lua
+// may raise, no C++ object with a destructor is alive in them, and no C++ exception leaves them.
+
+/// Runs a script file's main chunk; the file name comes as a light userdata.
+int runScript(lua_State* pL) {
+    const char* filename = static_cast<const char*>(lua_touserdata(pL, 1));
+    if (luaL_loadfilex(pL, filename, nullptr) != LUA_OK)
+        return lua_error(pL);
+    lua_callk(pL, 0, 0, 0, nullptr);
+    return 0;
+}
+
+/// One callback call, handed to runCallback as a light userdata.
+struct CallbackCall {
+    const char* name;
+    LuaAgent* agent;
+    ActorKnowledge* knowledge;
+    int time;
+};
+
+/// Looks the callback up, pushes its arguments as luabind does and calls it.
+int runCallback(lua_State* pL) {
+    const CallbackCall* call = static_cast<const CallbackCall*>(lua_touserdata(pL, 1));
+    lua_getglobal(pL, call->name);
+    bool pushed = false;
+    try {
+        luabind::detail::convert_to_lua(pL, call->agent);
+        luabind::detail::convert_to_lua(pL, call->knowledge);
+        luabind::detail::convert_to_lua(pL, call->time);
+        pushed = true;
+    } catch (...) {
+        // Raised below, once the handler is left.
+    }
+    if (!pushed)
+        return luaL_error(pL, "the callback's arguments could not be passed");
+    lua_callk(pL, 3, 0, 0, nullptr);
+    return 0;
+}
+
+/// Leaves the globals table and the loaded modules reachable only from the scripts' own values.
+int cutScriptRoots(lua_State* pL) {
+    lua_newtable(pL);
+    lua_rawseti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+    lua_pushliteral(pL, "_LOADED");
+    lua_newtable(pL);
+    lua_rawset(pL, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+/// One full collection, its finalizers included.
+int collectAll(lua_State* pL) {
+    lua_gc(pL, LUA_GCCOLLECT, 0);
+    return 0;
+}
+
+/// Full collections at most before a state is closed.
+const int kCollectionsBeforeClose = 100;
+
+/// Calls the function with one light userdata argument in protection; false when it failed,
+/// with the error value left on the stack.
+bool protectedCall(lua_State* pL, lua_CFunction function, void* argument) {
+    // lua_checkstack is protected itself; a stack that cannot grow fails the call.
+    if (!lua_checkstack(pL, 2)) {
+        lua_pushnil(pL);
+        return false;
+    }
+    lua_pushcfunction(pL, function);
+    lua_pushlightuserdata(pL, argument);
+    return lua_pcallk(pL, 1, 0, 0, 0, nullptr) == LUA_OK;
 }
 
 /// The script base name: the path without its first directory and its last four characters.
@@ -255,10 +395,7 @@ std::string scriptBaseName(const std::string& path) {
 
 LuaAgent::LuaAgent(std::string filename, lua_State* pL) : luaEnv(nullptr) {
     int top = lua_gettop(pL);
-    int status = luaL_loadfilex(pL, filename.c_str(), nullptr);
-    if (status == LUA_OK)
-        status = lua_pcallk(pL, 0, LUA_MULTRET, 0, 0, nullptr);
-    if (status != LUA_OK)
+    if (!protectedCall(pL, runScript, const_cast<char*>(filename.c_str())))
         std::cerr << "[Lua] Error " << 1 << ": " << errorText(pL)
                   << " - during execution of script: " << filename << "\n";
     // Drop the error message, or whatever the main chunk returned, so the stack stays clean.
@@ -282,16 +419,15 @@ void LuaAgent::onStart(ActorKnowledge* actorKnowledge, GameTime time) {
 void LuaAgent::callScript(const std::string& name, ActorKnowledge* actorKnowledge, GameTime time) {
     int top = lua_gettop(luaEnv);
     // Scripts get the low 32 bits of the clock as a signed number.
-    int scriptTime = static_cast<int>(static_cast<std::uint32_t>(time));
-    try {
-        luabind::call_function<void>(luaEnv, name.c_str(), this, actorKnowledge, scriptTime);
-    } catch (const luabind::error& e) {
-        std::cerr << e.what() << std::endl;
+    CallbackCall call{name.c_str(), this, actorKnowledge,
+                      static_cast<int>(static_cast<std::uint32_t>(time))};
+    if (!protectedCall(luaEnv, runCallback, &call)) {
+        std::cerr << "lua runtime error" << std::endl;
         // Wait for a key; at end of input the read fails at once and every later one too.
         char key;
         std::cin >> key;
     }
-    // luabind leaves the error value behind.
+    // Drop the error value.
     lua_settop(luaEnv, top);
 }
 
@@ -406,9 +542,28 @@ lua_State* LuaAgent::createLuaEnv() {
                 value("WeaponSize", Enumerations::WeaponSize)]
     ];
     // clang-format on
+    guardOperators(pL);
     return pL;
 }
 
 void LuaAgent::destroyLuaEnv(lua_State* pL) {
+    // lua_close runs the finalizers of all that is left, but what a finalizer creates there is
+    // freed without its own finalizer, and an engine value (a vector, a list) would leak. So the
+    // scripts' globals and modules are cut from the state's roots and collected first, while the
+    // state is whole: their finalizers run then, and what those create is collected in turn.
+    int top = lua_gettop(pL);
+    if (protectedCall(pL, cutScriptRoots, nullptr)) {
+        int before = -1;
+        // A collection stops at a finalizer that raises; the next one goes on from there.
+        for (int round = 0; round < kCollectionsBeforeClose; ++round) {
+            bool collected = protectedCall(pL, collectAll, nullptr);
+            lua_settop(pL, top);
+            int after = lua_gc(pL, LUA_GCCOUNT, 0) * 1024 + lua_gc(pL, LUA_GCCOUNTB, 0);
+            if (collected && after == before)
+                break;
+            before = after;
+        }
+    }
+    lua_settop(pL, top);
     lua_close(pL);
 }

@@ -23,14 +23,16 @@
 Game::Game() : height(0.0), width(0.0), gameTime(0) {}
 
 Game::~Game() {
+    // First, while all a script can reach still exists: closing a state runs its finalizers,
+    // and they may still hold a fighter's knowledge, an agent, a pack or the graph.
+    for (auto& team : luaTeams)
+        LuaAgent::destroyLuaEnv(team.second);
+    luaTeams.clear();
     for (AbstractFrontend* frontend : frontends)
         delete frontend;
     frontends.clear();
     for (Entity* entity : objects)
         delete entity;
-    for (auto& team : luaTeams)
-        LuaAgent::destroyLuaEnv(team.second);
-    luaTeams.clear();
     objects.clear();
     actors.clear();
     solids.clear();

@@ -26,7 +26,8 @@ TEST(PlayerActorsFile, MouseFighterStartsOutOfEveryFoesSight) {
     std::filesystem::copy(kShippedData, run.path(), std::filesystem::copy_options::recursive);
     std::string mouseFighter;
     std::istringstream records(run.read("player.faf"));
-    for (std::string name, control, rest; records >> name >> control && std::getline(records, rest);)
+    for (std::string name, control, rest;
+         records >> name >> control && std::getline(records, rest);)
         if (control == "ms")
             mouseFighter = name;
     ASSERT_FALSE(mouseFighter.empty()) << "player.faf has no mouse-steered fighter";

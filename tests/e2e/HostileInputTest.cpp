@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -261,4 +262,93 @@ TEST(HostileInput, NamedPipesAreReadAsFiles) {
     EXPECT_NE(result.out.find("A Kills: 0"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("B Kills: 0"), std::string::npos) << result.out;
     EXPECT_TRUE(run.exists("result.txt"));
+}
+
+// Each hostile bot fights a sample bot for a short battle, which must reach its result. The
+// sanitizer build runs the same battles: no report may end them.
+TEST(HostileInput, BotsThatRaiseOutsideTheirCallbacksOrOutliveTheBattleCannotEndIt) {
+    struct Case {
+        std::string bot;
+        int scripts;               // fighters of team 1 that run it
+        bool callbacksFail;        // "lua runtime error" is reported
+        std::string loadError;     // a line that loading the script reports, if any
+        bool healthAtExit = false; // its finalizer writes the fighter's health last
+    };
+    const Case cases[] = {
+        // The lookup of the missing start callback raises through a strict _G.
+        {"strict", 1, true, ""},
+        // Finalizers raise inside the callbacks and whenever the collector runs them.
+        {"gcboom", 1, true, ""},
+        // Finalizers left by the main chunk raise while the engine loads the next script or
+        // passes a callback its arguments.
+        {"gcload", 3, true,
+         "[Lua] Error 1: error in __gc metamethod (bots/gcload.lua:7: boom) - during execution "
+         "of script: bots/gcload.lua"},
+        // A finalizer uses the fighter's knowledge and agent when the state closes at the exit.
+        {"gcuaf", 1, false, "", true},
+    };
+    RunDirectory run(true);
+    for (const Case& c : cases) {
+        std::filesystem::copy_file(std::string(FRAYMARK_TEST_DATA) + "/lua/hostile/" + c.bot +
+                                       ".lua",
+                                   run.path() + "/bots/" + c.bot + ".lua",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::string actors;
+        for (int i = 0; i < c.scripts; ++i)
+            actors += "H" + std::to_string(i) + " sc:bots/" + c.bot + ".lua 1 30 " +
+                      std::to_string(105 + 30 * i) + " skel\n";
+        run.write("hostile.faf", actors + "E sc:bots/hunter.lua 2 370 195 staff\n");
+        run.write("result.txt", "");
+        ProgramResult result =
+            runProgram(run.path(), {"--map.actors.file", "hostile.faf", "--time", "2"}, 60);
+
+        SCOPED_TRACE(c.bot);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err.find("PANIC"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+        std::vector<std::string> err = lines(result.err);
+        EXPECT_NE(std::find(err.begin(), err.end(), "Exit ok ."), err.end()) << result.err;
+        EXPECT_EQ(std::find(err.begin(), err.end(), "lua runtime error") != err.end(),
+                  c.callbacksFail)
+            << result.err;
+        if (!c.loadError.empty()) {
+            EXPECT_NE(std::find(err.begin(), err.end(), c.loadError), err.end()) << result.err;
+        }
+        if (c.healthAtExit) {
+            EXPECT_TRUE(!err.empty() &&
+                        err.back().find_first_not_of("-0123456789") == std::string::npos)
+                << result.err;
+        }
+        std::vector<std::string> results = lines(run.read("result.txt"));
+        EXPECT_TRUE(results.size() == 2 && results[1].compare(0, 8, "RESULT: ") == 0)
+            << run.read("result.txt");
+    }
+}
+
+// A battle stopped by a signal closes the states the same way: the finalizer still finds its
+// fighter. The signal goes once the finalizer is set and the fighter has decided once.
+TEST(HostileInput, AFinalizerAtTheExitOfAStoppedBattleFindsItsFighter) {
+    RunDirectory run(true);
+    std::filesystem::copy_file(std::string(FRAYMARK_TEST_DATA) + "/lua/hostile/gcuaf.lua",
+                               run.path() + "/bots/gcuaf.lua");
+    run.write("bots/gcready.lua", "dofile('bots/gcuaf.lua')\n"
+                                  "gcreadyonStart = gcuafonStart\n"
+                                  "function gcreadywhatTo()\n"
+                                  "  if not written then\n"
+                                  "    io.open('ready', 'w'):close()\n"
+                                  "    written = true\n"
+                                  "  end\n"
+                                  "end\n");
+    run.write("hostile.faf", "H sc:bots/gcready.lua 1 30 105 skel\n"
+                             "E sc:bots/hunter.lua 2 370 195 staff\n");
+    ProgramResult result = runProgram(
+        run.path(), {"--map.actors.file", "hostile.faf", "--time", "60"}, 30, SIGTERM, 0, "ready");
+
+    EXPECT_EQ(result.status, 128 + SIGTERM) << result.err;
+    EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+    std::vector<std::string> err = lines(result.err);
+    ASSERT_GE(err.size(), 2u) << result.err;
+    EXPECT_EQ(err[err.size() - 2], "Fraymark: stopped by SIGTERM; no results written");
+    EXPECT_EQ(err.back().find_first_not_of("-0123456789"), std::string::npos) << result.err;
+    EXPECT_FALSE(err.back().empty());
 }

@@ -41,9 +41,9 @@ TEST(MainLoop, FinishedBattleRunsTwentyPacedFrames) {
     EXPECT_EQ(file[0].rfind("TIME: ", 0), 0u);
     EXPECT_EQ(file[0].substr(file[0].size() - 3), " s.");
     EXPECT_EQ(file[1], "RESULT: 1 1 ");
-    EXPECT_EQ(lines(result.out),
-              std::vector<std::string>({file[0], "Lone Kills: 0 Killed: 0 Friend kills: 0",
-                                        file[1]}));
+    EXPECT_EQ(
+        lines(result.out),
+        std::vector<std::string>({file[0], "Lone Kills: 0 Killed: 0 Friend kills: 0", file[1]}));
 
     // Paced, however busy the machine: frame k starts no sooner than k / 30 s after the window
     // opened, so the twentieth ends the run no sooner than 0.63 s after the start. The pacing

@@ -198,6 +198,19 @@ local function checkHidden(agent, knowledge)
   check("no Vector4d:rotateZ", v.rotateZ == nil)
   fails("Vector4d <", function() return v < Vector4d(2, 2, 0, 0) end)
   fails("unary minus", function() return -v end)
+  -- An operator that a class lacks raises, on whichever side its instance stands.
+  for _, case in ipairs({
+      {"v < 1", function() return v < 1 end, "class Vector4d: no __lt operator defined."},
+      {"1 < v", function() return 1 < v end, "class Vector4d: no __lt operator defined."},
+      {"'a' .. v", function() return "a" .. v end, "class Vector4d: no __concat operator defined."},
+      {"2 ^ v", function() return 2 ^ v end, "class Vector4d: no __pow operator defined."},
+      {"{} <= agent", function() return {} <= agent end, "class LuaAgent: no __le operator defined."},
+      {"#agent", function() return #agent end, "class LuaAgent: no __len operator defined."},
+      {"agent()", function() return agent() end, "class LuaAgent: no __call operator defined."},
+      {"1 + v", function() return 1 + v end, "No matching overload found"}}) do
+    fails(case[1], case[2], case[3])
+  end
+  check("v + v", (v + v) == Vector4d(2, 4, 0, 0))
 end
 
 function interfaceonStart(agent, knowledge, time)
