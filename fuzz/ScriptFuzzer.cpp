@@ -10,7 +10,10 @@
 #include "entities/Actor.h"
 #include "main/GameFactory.h"
 
+// luabind still includes the old boost/bind header.
+#define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <lua.hpp>
+#include <luabind/detail/class_registry.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +63,20 @@ _G.setmetatable = function(t, mt)
 end
 )lua";
 
+// Engine instances' __gc, which calls a class's `__finalize`, gets a coroutine of its own too.
+// Where none can be made (the memory is spent), it runs as it stands: it must free the object.
+// It uses no global: the state keeps it for good, and it must not keep the scripts' globals.
+const char* kInstanceFinalizer = R"lua(
+local gc, pcall, create, resume, getmetatable = ..., pcall, coroutine.create, coroutine.resume,
+  getmetatable
+return function(instance)
+  local made, thread = pcall(create, gc)
+  if not (made and resume(thread, instance)) and getmetatable(instance) ~= nil then
+    gc(instance)
+  end
+end
+)lua";
+
 /// Instructions and bytes one input may spend in each state.
 const long kInstructions = 2000000;
 const int kHookEvery = 1000;
@@ -70,6 +87,7 @@ const int kMaxDepth = 200;
 struct Budget {
     long instructions = 0;
     std::size_t bytes = 0;
+    std::size_t ceiling = kMemory;
 };
 
 void countHook(lua_State* pL, lua_Debug*) {
@@ -97,7 +115,7 @@ void* cappedAlloc(void* data, void* block, std::size_t oldSize, std::size_t newS
         budget->bytes -= old;
         return nullptr;
     }
-    if (newSize > old && budget->bytes - old + newSize > kMemory)
+    if (newSize > old && budget->bytes - old + newSize > budget->ceiling)
         return nullptr;
     void* grown = std::realloc(block, newSize);
     if (grown != nullptr)
@@ -114,6 +132,15 @@ lua_State* newState(Budget& budget) {
     lua_setallocf(pL, cappedAlloc, &budget);
     if (luaL_loadstring(pL, kSandbox) != LUA_OK || lua_pcall(pL, 0, 0, 0) != LUA_OK)
         std::abort();
+    lua_rawgeti(pL, LUA_REGISTRYINDEX,
+                luabind::detail::class_registry::get_registry(pL)->cpp_instance());
+    if (luaL_loadstring(pL, kInstanceFinalizer) != LUA_OK)
+        std::abort();
+    lua_getfield(pL, -2, "__gc");
+    if (lua_pcall(pL, 1, 1, 0) != LUA_OK)
+        std::abort();
+    lua_setfield(pL, -2, "__gc");
+    lua_pop(pL, 1);
     lua_sethook(pL, countHook, LUA_MASKCOUNT, kHookEvery);
     return pL;
 }
@@ -182,6 +209,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     factory.addActorForTest(new Actor(agents[2].get(), 2, FuzzBattle::placeFor(1)));
     FuzzBattle::playFrames(20);
     // As the game does: the states close while all their finalizers can reach still exists.
+    // Lua cannot close a state whose stack can no longer grow: the finalizers that run then each
+    // leave their error on it. The ceiling is the harness's, so it goes.
+    fuzzedBudget.ceiling = idleBudget.ceiling = static_cast<std::size_t>(-1);
     LuaAgent::destroyLuaEnv(fuzzedTeam);
     LuaAgent::destroyLuaEnv(idleTeam);
     FuzzBattle::endGame();

@@ -10,10 +10,12 @@
 #define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <lua.hpp>
 #include <luabind/detail/class_registry.hpp>
+#include <luabind/detail/class_rep.hpp>
 #include <luabind/detail/object_rep.hpp>
 #include <luabind/luabind.hpp>
 #include <luabind/operator.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -294,6 +296,134 @@ void guardOperators(lua_State* pL) {
     lua_pop(pL, 1);
 }
 
+using luabind::detail::class_rep;
+using luabind::detail::object_rep;
+
+/// Whether `visit` holds for the class or any of its bases, each visited once (a script can make
+/// a class its own base).
+template <typename Visit> bool anyClassOf(const class_rep* start, Visit visit) {
+    std::vector<const class_rep*> pending{start};
+    std::vector<const class_rep*> seen;
+    while (!pending.empty()) {
+        const class_rep* current = pending.back();
+        pending.pop_back();
+        if (std::find(seen.begin(), seen.end(), current) != seen.end())
+            continue;
+        seen.push_back(current);
+        if (visit(current))
+            return true;
+        pending.insert(pending.end(), current->bases().begin(), current->bases().end());
+    }
+    return false;
+}
+
+/// Why `instance` may not be built by the constructor of `built`, or nullptr when it may: it must
+/// be an instance of that class or of one derived from it, still without its engine object.
+/// Nothing may throw past here: a Lua error must not cross C++ frames.
+const char* constructionFault(const object_rep* instance, const class_rep* built) noexcept {
+    if (instance == nullptr)
+        return "needs the instance being built as its first argument";
+    try {
+        if (!anyClassOf(instance->crep(), [built](const class_rep* c) { return c == built; }))
+            return "needs the instance being built as its first argument";
+        // An instance holds an object of one of its classes: what the engine made, or what one of
+        // these constructors built. Only an instance still being built holds none.
+        bool holds = anyClassOf(instance->crep(), [instance](const class_rep* c) {
+            return c->get_class_type() == class_rep::cpp_class &&
+                   instance->get_instance(c->classes().get(c->type())).second != -1;
+        });
+        if (holds)
+            return "cannot build an instance twice";
+    } catch (...) {
+        return "not enough memory";
+    }
+    return nullptr;
+}
+
+/// Stands before an engine class's constructor (upvalue 1; the class is upvalue 2, its name
+/// upvalue 3). luabind's constructor takes whatever comes first as the instance to build: a
+/// number crashes it, another userdata is overwritten, and a built instance leaks its object.
+int guardedConstructor(lua_State* pL) {
+    const char* fault =
+        constructionFault(luabind::detail::get_instance(pL, 1),
+                          static_cast<const class_rep*>(lua_touserdata(pL, lua_upvalueindex(2))));
+    if (fault != nullptr)
+        return luaL_error(pL, "%s.__init %s", lua_tostring(pL, lua_upvalueindex(3)), fault);
+    lua_pushvalue(pL, lua_upvalueindex(1));
+    lua_insert(pL, 1);
+    lua_callk(pL, lua_gettop(pL) - 1, 0, 0, nullptr);
+    return 0;
+}
+
+/// Puts guardedConstructor before the constructor of every engine class, in both of the class's
+/// tables: the instances' one and the one a script reads through the class.
+void guardConstructors(lua_State* pL) {
+    for (const auto& entry : luabind::detail::class_registry::get_registry(pL)->get_classes()) {
+        class_rep* crep = entry.second;
+        for (int table = 0; table < 2; ++table) {
+            if (table == 0)
+                crep->get_table(pL);
+            else
+                crep->get_default_table(pL);
+            lua_pushliteral(pL, "__init");
+            lua_rawget(pL, -2);
+            if (lua_isfunction(pL, -1)) {
+                lua_pushlightuserdata(pL, crep);
+                lua_pushstring(pL, crep->name());
+                lua_pushcclosure(pL, guardedConstructor, 3);
+                lua_pushliteral(pL, "__init");
+                lua_insert(pL, -2);
+                lua_rawset(pL, -3);
+            } else {
+                lua_pop(pL, 1);
+            }
+            lua_pop(pL, 1);
+        }
+    }
+}
+
+/// Looks an instance's `__finalize` up and calls it, as luabind does.
+int callFinalizer(lua_State* pL) {
+    lua_pushliteral(pL, "__finalize");
+    lua_gettable(pL, 1);
+    if (lua_isnil(pL, -1))
+        return 0;
+    lua_pushvalue(pL, 1);
+    lua_callk(pL, 1, 0, 0, nullptr);
+    return 0;
+}
+
+/// The instances' __gc. luabind's own frees the engine object only when the script's
+/// `__finalize` returns, and passes its error on to the collector, which then finalizes one
+/// object per step: a `__finalize` that raises (any class's, and a script can set it) leaked
+/// every object and let the garbage pile up. Here the object is freed whatever the finalizer
+/// does, and its error ends with it.
+int destroyInstance(lua_State* pL) {
+    object_rep* instance = static_cast<object_rep*>(lua_touserdata(pL, 1));
+    lua_pushcfunction(pL, callFinalizer);
+    lua_pushvalue(pL, 1);
+    lua_pcallk(pL, 1, 0, 0, 0, nullptr);
+    instance->release_dependency_refs(pL);
+    instance->~object_rep();
+    // An instance the finalizer kept alive is no instance any more: nothing reaches the freed
+    // object through it, and no constructor takes it.
+    lua_pushnil(pL);
+    lua_setmetatable(pL, 1);
+    return 0;
+}
+
+/// Puts the operator and constructor guards in place, and the instances' __gc.
+void guardInstances(lua_State* pL) {
+    guardOperators(pL);
+    guardConstructors(pL);
+    lua_rawgeti(pL, LUA_REGISTRYINDEX,
+                luabind::detail::class_registry::get_registry(pL)->cpp_instance());
+    lua_pushliteral(pL, "__gc");
+    lua_pushcfunction(pL, destroyInstance);
+    lua_rawset(pL, -3);
+    lua_pop(pL, 1);
+}
+
 /// Message of a failed load: the error value, or what kind of value it was. Outside any
 /// protected call: lua_tostring would turn a number into a string, which may run the collector
 /// and with it a finalizer that raises, so a number is formatted here as Lua formats it.
@@ -349,13 +479,137 @@ int runCallback(lua_State* pL) {
     return 0;
 }
 
-/// Leaves the globals table and the loaded modules reachable only from the scripts' own values.
+// Registry keys of the engine's own: the addresses of these.
+const char kClassTablesKey = 0;
+const char kCutTablesKey = 0;
+
+/// Pushes a shallow copy of the table at `index`.
+void pushCopy(lua_State* pL, int index) {
+    index = lua_absindex(pL, index);
+    lua_newtable(pL);
+    lua_pushnil(pL);
+    while (lua_next(pL, index) != 0) {
+        lua_pushvalue(pL, -2);
+        lua_insert(pL, -2);
+        lua_rawset(pL, -4);
+    }
+}
+
+/// Removes every field of the table at `index`.
+void clearTable(lua_State* pL, int index) {
+    index = lua_absindex(pL, index);
+    lua_pushnil(pL);
+    while (lua_next(pL, index) != 0) {
+        lua_pop(pL, 1);
+        lua_pushvalue(pL, -1);
+        lua_pushnil(pL);
+        lua_rawset(pL, index);
+    }
+}
+
+/// Calls `visit` with each table of every engine class (its instances' one and the one read
+/// through the class) on the top of the stack.
+template <typename Visit> void forEachClassTable(lua_State* pL, Visit visit) {
+    for (const auto& entry : luabind::detail::class_registry::get_registry(pL)->get_classes()) {
+        for (int table = 0; table < 2; ++table) {
+            if (table == 0)
+                entry.second->get_table(pL);
+            else
+                entry.second->get_default_table(pL);
+            visit(entry.second, table);
+            lua_pop(pL, 1);
+        }
+    }
+}
+
+/// Keeps a copy of every engine class's tables as registered: a script can add to them.
+void keepClassTables(lua_State* pL) {
+    lua_newtable(pL);
+    int copies = lua_gettop(pL);
+    int n = 0;
+    forEachClassTable(pL, [pL, copies, &n](class_rep*, int) {
+        pushCopy(pL, -1);
+        lua_rawseti(pL, copies, ++n);
+    });
+    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
+}
+
+/// Leaves the globals table and the loaded modules reachable only from the scripts' own values;
+/// both are kept aside, weakly, for emptyScriptTables.
 int cutScriptRoots(lua_State* pL) {
+    lua_createtable(pL, 2, 0);
+    lua_createtable(pL, 0, 1);
+    lua_pushliteral(pL, "v");
+    lua_setfield(pL, -2, "__mode");
+    lua_setmetatable(pL, -2);
+    lua_rawgeti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+    lua_rawseti(pL, -2, 1);
+    lua_pushliteral(pL, "_LOADED");
+    lua_rawget(pL, LUA_REGISTRYINDEX);
+    lua_rawseti(pL, -2, 2);
+    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
     lua_newtable(pL);
     lua_rawseti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
     lua_pushliteral(pL, "_LOADED");
     lua_newtable(pL);
     lua_rawset(pL, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+/// What the state itself still holds of the scripts once their roots are cut: the old globals
+/// and modules, which any function of a script keeps, and what the scripts put in the classes.
+/// A class's method holds its script's globals, and the state holds every class for good. This
+/// empties the old globals and modules, the classes made with `class`, and puts the engine
+/// classes' tables back as registered.
+int emptyScriptTables(lua_State* pL) {
+    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
+    for (int i = 1; i <= 2; ++i) {
+        lua_rawgeti(pL, -1, i);
+        if (lua_istable(pL, -1))
+            clearTable(pL, -1);
+        lua_pop(pL, 1);
+    }
+    lua_pop(pL, 1);
+    lua_pushnil(pL);
+    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
+
+    // Classes made with `class`: the state keeps each in its registry.
+    luabind::detail::class_registry* registry = luabind::detail::class_registry::get_registry(pL);
+    lua_rawgeti(pL, LUA_REGISTRYINDEX, registry->lua_class());
+    int scriptClass = lua_gettop(pL);
+    lua_pushnil(pL);
+    while (lua_next(pL, LUA_REGISTRYINDEX) != 0) {
+        if (lua_type(pL, -1) == LUA_TUSERDATA && lua_getmetatable(pL, -1)) {
+            bool made = lua_rawequal(pL, -1, scriptClass);
+            lua_pop(pL, 1);
+            if (made) {
+                class_rep* crep = static_cast<class_rep*>(lua_touserdata(pL, -1));
+                crep->get_table(pL);
+                clearTable(pL, -1);
+                crep->get_default_table(pL);
+                clearTable(pL, -1);
+                lua_pop(pL, 2);
+            }
+        }
+        lua_pop(pL, 1);
+    }
+    lua_pop(pL, 1);
+
+    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
+    int copies = lua_gettop(pL);
+    int n = 0;
+    forEachClassTable(pL, [pL, copies, &n](class_rep*, int) {
+        clearTable(pL, -1);
+        lua_rawgeti(pL, copies, ++n);
+        lua_pushnil(pL);
+        while (lua_next(pL, -2) != 0) {
+            lua_pushvalue(pL, -2);
+            lua_insert(pL, -2);
+            lua_rawset(pL, -5);
+        }
+        lua_pop(pL, 1);
+    });
+    lua_pop(pL, 1);
     return 0;
 }
 
@@ -367,6 +621,35 @@ int collectAll(lua_State* pL) {
 
 /// Full collections at most before a state is closed.
 const int kCollectionsBeforeClose = 100;
+
+bool protectedCall(lua_State* pL, lua_CFunction function, void* argument);
+
+/// Collections that a raising finalizer stopped, at most, before a state is closed.
+const long kStoppedCollectionsBeforeClose = 10000000;
+
+/// Full collections until one frees nothing, at most kCollectionsBeforeClose of them.
+void collectBeforeClose(lua_State* pL) {
+    int top = lua_gettop(pL);
+    int before = -1;
+    long stopped = 0;
+    for (int completed = 0; completed < kCollectionsBeforeClose;) {
+        if (!protectedCall(pL, collectAll, nullptr)) {
+            // A finalizer raised: the collection stopped there, after that one finalizer, and
+            // the next goes on from there. These do not count: lua_close must meet no finalizer
+            // that raises, since each one leaves its error on the stack, and past a million the
+            // stack overflows.
+            lua_settop(pL, top);
+            if (++stopped >= kStoppedCollectionsBeforeClose)
+                break;
+            continue;
+        }
+        ++completed;
+        int after = lua_gc(pL, LUA_GCCOUNT, 0) * 1024 + lua_gc(pL, LUA_GCCOUNTB, 0);
+        if (after == before)
+            break;
+        before = after;
+    }
+}
 
 /// Calls the function with one light userdata argument in protection; false when it failed,
 /// with the error value left on the stack.
@@ -542,7 +825,8 @@ lua_State* LuaAgent::createLuaEnv() {
                 value("WeaponSize", Enumerations::WeaponSize)]
     ];
     // clang-format on
-    guardOperators(pL);
+    guardInstances(pL);
+    keepClassTables(pL);
     return pL;
 }
 
@@ -553,16 +837,10 @@ void LuaAgent::destroyLuaEnv(lua_State* pL) {
     // state is whole: their finalizers run then, and what those create is collected in turn.
     int top = lua_gettop(pL);
     if (protectedCall(pL, cutScriptRoots, nullptr)) {
-        int before = -1;
-        // A collection stops at a finalizer that raises; the next one goes on from there.
-        for (int round = 0; round < kCollectionsBeforeClose; ++round) {
-            bool collected = protectedCall(pL, collectAll, nullptr);
-            lua_settop(pL, top);
-            int after = lua_gc(pL, LUA_GCCOUNT, 0) * 1024 + lua_gc(pL, LUA_GCCOUNTB, 0);
-            if (collected && after == before)
-                break;
-            before = after;
-        }
+        collectBeforeClose(pL);
+        // Then what only the state's classes kept: those finalizers see emptied globals.
+        if (protectedCall(pL, emptyScriptTables, nullptr))
+            collectBeforeClose(pL);
     }
     lua_settop(pL, top);
     lua_close(pL);

@@ -10,6 +10,7 @@
 #include "main/Game.h"
 #include "main/GameFactory.h"
 #include "main/Navigation.h"
+#include "main/Saturate.h"
 
 #include <algorithm>
 #include <cassert>
@@ -49,8 +50,8 @@ int startingAmmo(int weapon) {
 // value + amount capped from above at cap, summed in 64 bits so that a huge configured amount
 // cannot overflow; below, only the range of int bounds it.
 int cappedSum(int value, int amount, int cap) {
-    long long sum = std::min(static_cast<long long>(value) + amount, static_cast<long long>(cap));
-    return static_cast<int>(std::max(sum, static_cast<long long>(std::numeric_limits<int>::min())));
+    return saturateToInt(
+        std::min(static_cast<long long>(value) + amount, static_cast<long long>(cap)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "main/Configuration.h"
 #include "main/Navigation.h"
 #include "main/RandomGenerator.h"
+#include "main/Saturate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -127,7 +128,8 @@ void Game::inflictDamage(Actor* actor, int damage, GameTime time, Actor* attacke
         absorb = std::min(damage / 2, armour);
         armour -= absorb;
     }
-    actor->setHealth(actor->getHealth() - (damage - absorb));
+    // Health may start anywhere in the int range (the configured maximum): it saturates there.
+    actor->setHealth(saturateToInt(static_cast<long long>(actor->getHealth()) - (damage - absorb)));
     actor->setArmour(armour);
     if (actor->getHealth() > 0)
         return;

@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -288,4 +291,80 @@ TEST(LuaAgent, AWeaponChosenByANumericStringIsTakenInHand) {
     world.step(10);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(me->getCurrentWeapon(), Enumerations::RocketLuncher);
+}
+
+// Constructors called on anything but an instance being built, and finalizers that keep their
+// instance or raise, are Lua errors that leave no engine object behind: the sanitizer build
+// reports any leak, and the plain build sees one in the heap's use.
+TEST(LuaAgent, ConstructorsAndFinalizersCannotBeMisused) {
+    std::string chunk = readDataFile("lua/construction.lua");
+    ASSERT_FALSE(chunk.empty());
+    // The first state sets up luabind's lasting registrations.
+    newTeamState();
+    std::size_t before = mallinfo2().uordblks;
+    {
+        TeamState state = newTeamState();
+        run(state.get(), chunk);
+        EXPECT_EQ(globalText(state.get(), "failures"), "");
+    }
+    std::size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 64 * 1024) << "the heap grew by " << after - before << " bytes";
+}
+
+namespace {
+
+std::vector<std::string> finalizerReports;
+
+/// report(text) in a script: notes the text.
+int reportFromScript(lua_State* state) {
+    finalizerReports.push_back(luaL_checkstring(state, 1));
+    return 0;
+}
+
+} // namespace
+
+// Closing a team state runs every finalizer while the state still works: those that raise, a
+// million and more of them, and those whose object only a class keeps, which see the globals
+// emptied. None is left for the close, which would leave each raising one's error on the stack
+// (past a million, beyond its end) and free what the others create without its own finalizer.
+TEST(LuaAgent, ClosingAStateRunsEveryFinalizerFirst) {
+    struct Case {
+        const char* what;
+        const char* chunk;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"raising finalizers",
+         "local report, count = report, 0\n"
+         "local mt = {__gc = function() count = count + 1\n"
+         "  if count == 1100000 then report('all') end error('no') end}\n"
+         "keep = {}\n"
+         "for i = 1, 1100000 do keep[i] = setmetatable({}, mt) end\n",
+         {"all"}},
+        {"an object that a class keeps",
+         "local report, type = report, type\n"
+         "class 'Point' (Vector4d)\n"
+         "function Point:__init(x, y) Vector4d.__init(self, x, y, 0, 0) end\n"
+         "local Vector4d = Vector4d\n"
+         "keep = setmetatable({}, {__gc = function()\n"
+         "  local v = Vector4d(1, 2, 0, 0) + Vector4d(3, 4, 0, 0)\n"
+         "  report(type(print) .. ' ' .. v:value(1)) end})\n"
+         "Vector4d.extra = setmetatable({}, {__gc = function()\n"
+         "  report('extra ' .. Vector4d(5, 6, 0, 0):value(0)) end})\n",
+         {"nil 6", "extra 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        finalizerReports.clear();
+        lua_State* state = LuaAgent::createLuaEnv();
+        lua_pushcfunction(state, reportFromScript);
+        lua_setglobal(state, "report");
+        EXPECT_EQ(luaL_dostring(state, c.chunk), 0) << lua_tostring(state, -1);
+        lua_settop(state, 0);
+        LuaAgent::destroyLuaEnv(state);
+        std::vector<std::string> expected = c.reports;
+        std::sort(expected.begin(), expected.end());
+        std::sort(finalizerReports.begin(), finalizerReports.end());
+        EXPECT_EQ(finalizerReports, expected);
+    }
 }

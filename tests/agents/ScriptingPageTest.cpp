@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,4 +274,56 @@ TEST(ScriptingPage, PickUpOffsetsHoldInTheEngine) {
     EXPECT_GE(rows, 8) << "the page's table of pick-up offsets is gone";
     EXPECT_GE(taken, 3);
     EXPECT_GE(rows - taken, 3);
+}
+
+namespace {
+
+/// The names of a state's globals.
+std::set<std::string> globalNames(lua_State* state) {
+    std::set<std::string> names;
+    lua_pushglobaltable(state);
+    lua_pushnil(state);
+    while (lua_next(state, -2) != 0) {
+        lua_pop(state, 1);
+        if (lua_type(state, -1) == LUA_TSTRING)
+            names.insert(lua_tostring(state, -1));
+    }
+    lua_pop(state, 1);
+    return names;
+}
+
+} // namespace
+
+// The globals that the binding adds, beyond Lua's libraries and the registered classes, are the
+// ones the page's table of them lists.
+TEST(ScriptingPage, NamesTheGlobalsOfTheBinding) {
+    std::string page = readPage();
+    ASSERT_FALSE(page.empty()) << "cannot read " << kPage;
+    std::size_t at = page.find("### Globals of the binding");
+    ASSERT_NE(at, std::string::npos) << "the page has no section on the binding's globals";
+    std::set<std::string> listed;
+    static const std::regex row("\\| `(\\w+)` \\|.*");
+    std::istringstream lines(page.substr(at));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.rfind("#", 0) != 0) {
+        std::smatch match;
+        if (std::regex_match(line, match, row))
+            listed.insert(match[1]);
+    }
+
+    lua_State* plain = luaL_newstate();
+    luaL_openlibs(plain);
+    std::set<std::string> standard = globalNames(plain);
+    lua_close(plain);
+    Interface classes = registeredInterface();
+    lua_State* team = LuaAgent::createLuaEnv();
+    std::set<std::string> added;
+    for (const std::string& name : globalNames(team))
+        if (!standard.count(name) && !classes.count(name))
+            added.insert(name);
+    LuaAgent::destroyLuaEnv(team);
+
+    EXPECT_EQ(listed, added);
+    EXPECT_EQ(added, (std::set<std::string>{"class", "property", "super"}));
 }

@@ -274,6 +274,7 @@ TEST(HostileInput, BotsThatRaiseOutsideTheirCallbacksOrOutliveTheBattleCannotEnd
         std::string loadError;     // a line that loading the script reports, if any
         bool healthAtExit = false; // its finalizer writes the fighter's health last
     };
+    // The bots write lines that start with their name only when something went wrong.
     const Case cases[] = {
         // The lookup of the missing start callback raises through a strict _G.
         {"strict", 1, true, ""},
@@ -286,6 +287,9 @@ TEST(HostileInput, BotsThatRaiseOutsideTheirCallbacksOrOutliveTheBattleCannotEnd
          "of script: bots/gcload.lua"},
         // A finalizer uses the fighter's knowledge and agent when the state closes at the exit.
         {"gcuaf", 1, false, "", true},
+        // Constructors called on anything but an instance being built; a thousand vectors a
+        // tick whose finalizer raises.
+        {"builders", 1, false, ""},
     };
     RunDirectory run(true);
     for (const Case& c : cases) {
@@ -306,6 +310,7 @@ TEST(HostileInput, BotsThatRaiseOutsideTheirCallbacksOrOutliveTheBattleCannotEnd
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.err.find("PANIC"), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find(c.bot + ": "), std::string::npos) << result.err;
         std::vector<std::string> err = lines(result.err);
         EXPECT_NE(std::find(err.begin(), err.end(), "Exit ok ."), err.end()) << result.err;
         EXPECT_EQ(std::find(err.begin(), err.end(), "lua runtime error") != err.end(),

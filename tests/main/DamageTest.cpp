@@ -1,7 +1,10 @@
 #include "main/Game.h"
 
 #include "actions/Action.h"
+#include "actions/ShootAtAction.h"
 #include "entities/Actor.h"
+#include "entities/CustomShell.h"
+#include "main/GameFactory.h"
 #include "main/RandomGenerator.h"
 #include "support/TestWorld.h"
 
@@ -9,6 +12,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -170,5 +175,49 @@ TEST(Damage, RespawnWithDrawsOfOne) {
         EXPECT_EQ(victim->getPosition(), c.expected);
         EXPECT_EQ(victim->getHealth(), 100);
         EXPECT_EQ(victim->getKilled(), 1);
+    }
+}
+
+// Every configured health and every armour take a hit of each kind: the health saturates at the
+// int range instead of overflowing.
+TEST(Damage, HealthAtTheIntLimitsSaturates) {
+    const int lowest = std::numeric_limits<int>::min();
+    const int highest = std::numeric_limits<int>::max();
+    struct Case {
+        int maxHealth, armour;
+    };
+    const Case cases[] = {{lowest, 0},  {lowest, highest},  {lowest + 3, lowest},
+                          {-1, 0},      {0, highest},       {highest, lowest},
+                          {highest, 0}, {highest, highest}, {100, 7}};
+    // The three shells' direct hits, and a rocket's blast 10.5 away: 39.
+    const int blast = 39;
+    const int hits[] = {static_cast<int>(ShootAtAction::damage[Enumerations::Chaingun]),
+                        static_cast<int>(ShootAtAction::damage[Enumerations::Railgun]),
+                        static_cast<int>(ShootAtAction::damage[Enumerations::Shotgun]), blast};
+    for (const Case& c : cases) {
+        for (int hit : hits) {
+            SCOPED_TRACE(testing::Message()
+                         << "health " << c.maxHealth << ", armour " << c.armour << ", hit " << hit);
+            TestWorld::Setup setup;
+            setup.config = "actor.maxHealth=" + std::to_string(c.maxHealth) + "\n";
+            TestWorld world(setup);
+            Actor* attacker = world.addActor(Vector4d(100, 100), 1);
+            Actor* victim = world.addActor(Vector4d(110.5, 100), 2);
+            ASSERT_EQ(victim->getHealth(), c.maxHealth);
+            victim->setArmour(c.armour);
+            if (hit == blast) {
+                CustomShell* rocket =
+                    new CustomShell(attacker, Vector4d(100, 100), true, 0, 60, 350, 50, 50, 0);
+                GameFactory::getInstance().addObject(rocket);
+                rocket->explode(world.game().getGameTime());
+            } else {
+                world.game().inflictDamage(victim, hit, 1, attacker);
+            }
+            long long absorbed = c.armour > 0 ? std::min(hit / 2, c.armour) : 0;
+            long long expected = static_cast<long long>(c.maxHealth) - (hit - absorbed);
+            EXPECT_EQ(victim->getHealth(), std::max<long long>(expected, lowest));
+            EXPECT_EQ(victim->getArmour(), c.armour - absorbed);
+            EXPECT_EQ(victim->isDead(), expected <= 0);
+        }
     }
 }
