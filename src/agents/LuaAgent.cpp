@@ -507,30 +507,29 @@ void clearTable(lua_State* pL, int index) {
     }
 }
 
-/// Calls `visit` with each table of every engine class (its instances' one and the one read
-/// through the class) on the top of the stack.
-template <typename Visit> void forEachClassTable(lua_State* pL, Visit visit) {
-    for (const auto& entry : luabind::detail::class_registry::get_registry(pL)->get_classes()) {
-        for (int table = 0; table < 2; ++table) {
-            if (table == 0)
-                entry.second->get_table(pL);
-            else
-                entry.second->get_default_table(pL);
-            visit(entry.second, table);
-            lua_pop(pL, 1);
-        }
-    }
+/// Pushes the class's table (its instances' one) or, for `table` 1, its default table (the one
+/// read through the class).
+void pushClassTable(lua_State* pL, const class_rep* crep, int table) {
+    if (table == 0)
+        crep->get_table(pL);
+    else
+        crep->get_default_table(pL);
 }
 
-/// Keeps a copy of every engine class's tables as registered: a script can add to them.
+/// Keeps a copy of both tables of every engine class as registered, by class: a script can add
+/// to them.
 void keepClassTables(lua_State* pL) {
     lua_newtable(pL);
-    int copies = lua_gettop(pL);
-    int n = 0;
-    forEachClassTable(pL, [pL, copies, &n](class_rep*, int) {
-        pushCopy(pL, -1);
-        lua_rawseti(pL, copies, ++n);
-    });
+    for (const auto& entry : luabind::detail::class_registry::get_registry(pL)->get_classes()) {
+        lua_createtable(pL, 2, 0);
+        for (int table = 0; table < 2; ++table) {
+            pushClassTable(pL, entry.second, table);
+            pushCopy(pL, -1);
+            lua_rawseti(pL, -3, table + 1);
+            lua_pop(pL, 1);
+        }
+        lua_rawsetp(pL, -2, entry.second);
+    }
     lua_rawsetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
 }
 
@@ -573,43 +572,46 @@ int emptyScriptTables(lua_State* pL) {
     lua_pushnil(pL);
     lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
 
-    // Classes made with `class`: the state keeps each in its registry.
+    // Every class is kept in the registry. Those made with `class` are emptied; the engine's get
+    // their tables back as registered.
+    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
+    int copies = lua_gettop(pL);
     luabind::detail::class_registry* registry = luabind::detail::class_registry::get_registry(pL);
     lua_rawgeti(pL, LUA_REGISTRYINDEX, registry->lua_class());
     int scriptClass = lua_gettop(pL);
+    lua_rawgeti(pL, LUA_REGISTRYINDEX, registry->cpp_class());
+    int engineClass = lua_gettop(pL);
     lua_pushnil(pL);
     while (lua_next(pL, LUA_REGISTRYINDEX) != 0) {
         if (lua_type(pL, -1) == LUA_TUSERDATA && lua_getmetatable(pL, -1)) {
             bool made = lua_rawequal(pL, -1, scriptClass);
+            bool isClass = made || lua_rawequal(pL, -1, engineClass);
             lua_pop(pL, 1);
-            if (made) {
-                class_rep* crep = static_cast<class_rep*>(lua_touserdata(pL, -1));
-                crep->get_table(pL);
-                clearTable(pL, -1);
-                crep->get_default_table(pL);
-                clearTable(pL, -1);
-                lua_pop(pL, 2);
+            if (isClass) {
+                const class_rep* crep = static_cast<const class_rep*>(lua_touserdata(pL, -1));
+                lua_rawgetp(pL, copies, crep);
+                bool engine = lua_istable(pL, -1);
+                for (int table = 0; table < 2 && (made || engine); ++table) {
+                    pushClassTable(pL, crep, table);
+                    clearTable(pL, -1);
+                    if (engine) {
+                        lua_rawgeti(pL, -2, table + 1);
+                        lua_pushnil(pL);
+                        while (lua_next(pL, -2) != 0) {
+                            lua_pushvalue(pL, -2);
+                            lua_insert(pL, -2);
+                            lua_rawset(pL, -5);
+                        }
+                        lua_pop(pL, 1);
+                    }
+                    lua_pop(pL, 1);
+                }
+                lua_pop(pL, 1);
             }
         }
         lua_pop(pL, 1);
     }
-    lua_pop(pL, 1);
-
-    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
-    int copies = lua_gettop(pL);
-    int n = 0;
-    forEachClassTable(pL, [pL, copies, &n](class_rep*, int) {
-        clearTable(pL, -1);
-        lua_rawgeti(pL, copies, ++n);
-        lua_pushnil(pL);
-        while (lua_next(pL, -2) != 0) {
-            lua_pushvalue(pL, -2);
-            lua_insert(pL, -2);
-            lua_rawset(pL, -5);
-        }
-        lua_pop(pL, 1);
-    });
-    lua_pop(pL, 1);
+    lua_pop(pL, 3);
     return 0;
 }
 

@@ -350,8 +350,12 @@ TEST(LuaAgent, ClosingAStateRunsEveryFinalizerFirst) {
          "  local v = Vector4d(1, 2, 0, 0) + Vector4d(3, 4, 0, 0)\n"
          "  report(type(print) .. ' ' .. v:value(1)) end})\n"
          "Vector4d.extra = setmetatable({}, {__gc = function()\n"
-         "  report('extra ' .. Vector4d(5, 6, 0, 0):value(0)) end})\n",
-         {"nil 6", "extra 5"}},
+         "  report('extra ' .. Vector4d(5, 6, 0, 0):value(0)) end})\n"
+         "local cache = {}\n"
+         "function Point:remember(o) cache[#cache + 1] = o end\n"
+         "Point(1, 2):remember(setmetatable({}, {__gc = function()\n"
+         "  report('cached ' .. Vector4d(7, 8, 0, 0):value(0)) end}))\n",
+         {"nil 6", "extra 5", "cached 7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
