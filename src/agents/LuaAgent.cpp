@@ -355,16 +355,22 @@ int guardedConstructor(lua_State* pL) {
     return 0;
 }
 
+/// Pushes the class's table (its instances' one) or, for `table` 1, its default table (the one
+/// read through the class).
+void pushClassTable(lua_State* pL, const class_rep* crep, int table) {
+    if (table == 0)
+        crep->get_table(pL);
+    else
+        crep->get_default_table(pL);
+}
+
 /// Puts guardedConstructor before the constructor of every engine class, in both of the class's
 /// tables: the instances' one and the one a script reads through the class.
 void guardConstructors(lua_State* pL) {
     for (const auto& entry : luabind::detail::class_registry::get_registry(pL)->get_classes()) {
         class_rep* crep = entry.second;
         for (int table = 0; table < 2; ++table) {
-            if (table == 0)
-                crep->get_table(pL);
-            else
-                crep->get_default_table(pL);
+            pushClassTable(pL, crep, table);
             lua_pushliteral(pL, "__init");
             lua_rawget(pL, -2);
             if (lua_isfunction(pL, -1)) {
@@ -483,16 +489,23 @@ int runCallback(lua_State* pL) {
 const char kClassTablesKey = 0;
 const char kCutTablesKey = 0;
 
+/// Sets every field of the table at `from` in the table at `to`.
+void copyFields(lua_State* pL, int from, int to) {
+    from = lua_absindex(pL, from);
+    to = lua_absindex(pL, to);
+    lua_pushnil(pL);
+    while (lua_next(pL, from) != 0) {
+        lua_pushvalue(pL, -2);
+        lua_insert(pL, -2);
+        lua_rawset(pL, to);
+    }
+}
+
 /// Pushes a shallow copy of the table at `index`.
 void pushCopy(lua_State* pL, int index) {
     index = lua_absindex(pL, index);
     lua_newtable(pL);
-    lua_pushnil(pL);
-    while (lua_next(pL, index) != 0) {
-        lua_pushvalue(pL, -2);
-        lua_insert(pL, -2);
-        lua_rawset(pL, -4);
-    }
+    copyFields(pL, index, -1);
 }
 
 /// Removes every field of the table at `index`.
@@ -505,15 +518,6 @@ void clearTable(lua_State* pL, int index) {
         lua_pushnil(pL);
         lua_rawset(pL, index);
     }
-}
-
-/// Pushes the class's table (its instances' one) or, for `table` 1, its default table (the one
-/// read through the class).
-void pushClassTable(lua_State* pL, const class_rep* crep, int table) {
-    if (table == 0)
-        crep->get_table(pL);
-    else
-        crep->get_default_table(pL);
 }
 
 /// Keeps a copy of both tables of every engine class as registered, by class: a script can add
@@ -596,12 +600,7 @@ int emptyScriptTables(lua_State* pL) {
                     clearTable(pL, -1);
                     if (engine) {
                         lua_rawgeti(pL, -2, table + 1);
-                        lua_pushnil(pL);
-                        while (lua_next(pL, -2) != 0) {
-                            lua_pushvalue(pL, -2);
-                            lua_insert(pL, -2);
-                            lua_rawset(pL, -5);
-                        }
+                        copyFields(pL, -1, -2);
                         lua_pop(pL, 1);
                     }
                     lua_pop(pL, 1);
