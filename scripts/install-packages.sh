@@ -14,6 +14,16 @@ PACKAGES+=(clang libclang-rt-dev)
 WAIT="${FRAYMARK_APT_WAIT:-300}"
 # Seconds between two tries while the lock is held.
 POLL="${FRAYMARK_APT_POLL:-5}"
+# Checked before anything else: a bad value would make the wait loop's test fail on every poll,
+# and the script would wait for ever. The second test turns away numbers too large for bash.
+if ! [[ $WAIT =~ ^[0-9]+$ ]] || ! [ "$WAIT" -ge 0 ] 2>/dev/null; then
+  echo "install-packages.sh: FRAYMARK_APT_WAIT must be a whole number of seconds, not '$WAIT'" >&2
+  exit 2
+fi
+if ! [[ $POLL =~ ^[0-9]*\.?[0-9]+$ ]]; then
+  echo "install-packages.sh: FRAYMARK_APT_POLL must be a number of seconds, not '$POLL'" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -32,7 +42,10 @@ apt_get() {
   while true; do
     status=0
     ${SUDO[@]+"${SUDO[@]}"} env DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$errors" || status=$?
-    if [ "$status" -eq 0 ] || ! grep -qE "Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock" "$errors"; then
+    # Without root apt-get can't even open the lock, and says so in words the lock test below
+    # would take for another install's: waiting won't help.
+    if [ "$status" -eq 0 ] || grep -qE "are you root|Permission denied" "$errors" ||
+       ! grep -qE "Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock" "$errors"; then
       cat "$errors" >&2
       return "$status"
     fi
