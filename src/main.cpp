@@ -76,6 +76,7 @@ static int runBattle(int argc, char* argv[]) {
     }
     game->endGame();
     game->printResults();
+    StopSignal::noteResultsWritten();
     std::cerr << "Exit ok .\n";
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <luabind/operator.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -405,12 +406,20 @@ int callFinalizer(lua_State* pL) {
 /// every object and let the garbage pile up. Here the object is freed whatever the finalizer
 /// does, and its error ends with it.
 int destroyInstance(lua_State* pL) {
-    object_rep* instance = static_cast<object_rep*>(lua_touserdata(pL, 1));
+    // The debug library hands this anything: only a live instance, a userdata of luabind's
+    // with the instances' metatable, is destroyed. A file handle given that metatable is no
+    // instance: its block is smaller.
+    object_rep* instance = luabind::detail::get_instance(pL, 1);
+    if (instance == nullptr || lua_rawlen(pL, 1) != sizeof(object_rep))
+        return 0;
     lua_pushcfunction(pL, callFinalizer);
     lua_pushvalue(pL, 1);
     lua_pcallk(pL, 1, 0, 0, 0, nullptr);
+    class_rep* crep = instance->crep();
     instance->release_dependency_refs(pL);
     instance->~object_rep();
+    // An empty instance in its place, holding no object: destroying it again frees nothing.
+    new (instance) object_rep(nullptr, crep);
     // An instance the finalizer kept alive is no instance any more: nothing reaches the freed
     // object through it, and no constructor takes it.
     lua_pushnil(pL);
@@ -625,23 +634,20 @@ const int kCollectionsBeforeClose = 100;
 
 bool protectedCall(lua_State* pL, lua_CFunction function, void* argument);
 
-/// Collections that a raising finalizer stopped, at most, before a state is closed.
-const long kStoppedCollectionsBeforeClose = 10000000;
+using Clock = std::chrono::steady_clock;
 
-/// Full collections until one frees nothing, at most kCollectionsBeforeClose of them.
-void collectBeforeClose(lua_State* pL) {
+/// Full collections until one frees nothing, at most kCollectionsBeforeClose of them; false when
+/// the deadline came first. A collection that a raising finalizer stopped ran that one finalizer
+/// and no other: it does not count, and the next goes on from there. A finalizer that renews
+/// itself and raises stops every collection, so only the deadline ends that.
+bool collectBeforeClose(lua_State* pL, Clock::time_point deadline) {
     int top = lua_gettop(pL);
     int before = -1;
-    long stopped = 0;
     for (int completed = 0; completed < kCollectionsBeforeClose;) {
+        if (Clock::now() >= deadline)
+            return false;
         if (!protectedCall(pL, collectAll, nullptr)) {
-            // A finalizer raised: the collection stopped there, after that one finalizer, and
-            // the next goes on from there. These do not count: lua_close must meet no finalizer
-            // that raises, since each one leaves its error on the stack, and past a million the
-            // stack overflows.
             lua_settop(pL, top);
-            if (++stopped >= kStoppedCollectionsBeforeClose)
-                break;
             continue;
         }
         ++completed;
@@ -650,7 +656,13 @@ void collectBeforeClose(lua_State* pL) {
             break;
         before = after;
     }
+    return true;
 }
+
+/// States whose finalizers outlasted their bound. lua_close cannot take them: each raising
+/// finalizer still pending would leave its error on the stack, and past a million the stack
+/// overflows. They stay open, reachable from here, until the process ends.
+std::vector<lua_State*>* const leftOpen = new std::vector<lua_State*>();
 
 /// Calls the function with one light userdata argument in protection; false when it failed,
 /// with the error value left on the stack.
@@ -831,18 +843,47 @@ lua_State* LuaAgent::createLuaEnv() {
     return pL;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FRAYMARK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FRAYMARK_ASAN 1
+#endif
+#endif
+
+// Six seconds run some five million raising finalizers. The address sanitizer makes each raised
+// error about five times as slow, and its build must still run well over a million.
+#ifdef FRAYMARK_ASAN
+const std::chrono::milliseconds LuaAgent::kCloseBound{18000};
+#else
+const std::chrono::milliseconds LuaAgent::kCloseBound{6000};
+#endif
+
 void LuaAgent::destroyLuaEnv(lua_State* pL) {
+    destroyLuaEnv(pL, kCloseBound);
+}
+
+bool LuaAgent::destroyLuaEnv(lua_State* pL, std::chrono::milliseconds bound) {
+    Clock::time_point deadline = Clock::now() + bound;
     // lua_close runs the finalizers of all that is left, but what a finalizer creates there is
     // freed without its own finalizer, and an engine value (a vector, a list) would leak. So the
     // scripts' globals and modules are cut from the state's roots and collected first, while the
     // state is whole: their finalizers run then, and what those create is collected in turn.
     int top = lua_gettop(pL);
+    bool drained = true;
     if (protectedCall(pL, cutScriptRoots, nullptr)) {
-        collectBeforeClose(pL);
+        drained = collectBeforeClose(pL, deadline);
         // Then what only the state's classes kept: those finalizers see emptied globals.
-        if (protectedCall(pL, emptyScriptTables, nullptr))
-            collectBeforeClose(pL);
+        if (drained && protectedCall(pL, emptyScriptTables, nullptr))
+            drained = collectBeforeClose(pL, deadline);
     }
     lua_settop(pL, top);
+    if (!drained) {
+        std::cerr << "[Lua] A team's finalizers still ran after " << bound.count() / 1000.0
+                  << " s; the rest of them will not run\n";
+        leftOpen->push_back(pL);
+        return false;
+    }
     lua_close(pL);
+    return true;
 }

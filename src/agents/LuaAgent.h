@@ -4,6 +4,7 @@
 #include "agents/PlayerAgent.h"
 #include "main/Misc.h"
 
+#include <chrono>
 #include <string>
 
 struct lua_State;
@@ -19,7 +20,14 @@ public:
 
     /// A new team state with the standard libraries and the scripting interface in it.
     static lua_State* createLuaEnv();
+    /// Runs the state's finalizers, for at most kCloseBound, then closes it.
     static void destroyLuaEnv(lua_State* pL);
+    /// The same with a bound of its own; false when the finalizers outlasted it. The state is
+    /// then left open until the process ends, and its pending finalizers never run.
+    static bool destroyLuaEnv(lua_State* pL, std::chrono::milliseconds bound);
+
+    /// How long closing one team's state may take at most, whatever its finalizers do.
+    static const std::chrono::milliseconds kCloseBound;
 
 protected:
     void whatToDo(ActorKnowledge* actorKnowledge, GameTime time) override;

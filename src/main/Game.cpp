@@ -175,14 +175,22 @@ std::vector<Actor*>& Game::getActors() {
 void Game::printResults() {
     std::chrono::duration<double> length = end_game - start_game;
     std::ofstream file("result.txt", std::ios::out | std::ios::trunc);
-    if (!file)
-        std::cerr << "Could not write result.txt: " << std::strerror(errno) << std::endl;
+    // Why the file failed, once, whether it could not be opened or a write to it failed (a full
+    // disk): the standard output gets every line all the same.
+    auto failure = [] { return errno != 0 ? errno : EIO; };
+    int fileError = file ? 0 : failure();
+    auto toFile = [&](const std::string& line) {
+        if (fileError != 0)
+            return;
+        file << line << std::endl;
+        if (!file)
+            fileError = failure();
+    };
 
     std::ostringstream timeLine;
     timeLine << "TIME: " << length.count() << " s.";
     std::cout << timeLine.str() << std::endl;
-    if (file)
-        file << timeLine.str() << std::endl;
+    toFile(timeLine.str());
 
     std::unordered_map<int, int> living;
     for (Actor* actor : actors) {
@@ -202,11 +210,14 @@ void Game::printResults() {
     for (const auto& entry : living)
         resultLine << entry.second << " ";
     std::cout << resultLine.str() << std::endl;
-    if (file) {
-        file << resultLine.str() << std::endl;
+    toFile(resultLine.str());
+    if (fileError == 0) {
+        file.close();
         if (!file)
-            std::cerr << "Could not write result.txt: " << std::strerror(errno) << std::endl;
+            fileError = failure();
     }
+    if (fileError != 0)
+        std::cerr << "Could not write result.txt: " << std::strerror(fileError) << std::endl;
 }
 
 GameTime Game::getGameTime() {

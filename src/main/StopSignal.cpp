@@ -8,6 +8,7 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t reported = 0;
+volatile std::sig_atomic_t resultsWritten = 0;
 
 void writeLine(const char* text, std::size_t length) {
     // Nothing more can be done about a standard error that does not take the line.
@@ -17,9 +18,14 @@ void writeLine(const char* text, std::size_t length) {
 
 /// Only what is safe in a signal handler: the program did not stop within the grace time.
 void endNow(int) {
-    static const char line[] = "Fraymark: stopped by a signal; no results written\n";
-    if (!reported)
-        writeLine(line, sizeof(line) - 1);
+    static const char none[] = "Fraymark: stopped by a signal; no results written\n";
+    static const char kept[] = "Fraymark: stopped by a signal after the results were written\n";
+    if (!reported) {
+        if (resultsWritten)
+            writeLine(kept, sizeof(kept) - 1);
+        else
+            writeLine(none, sizeof(none) - 1);
+    }
     _exit(StopSignal::statusFor(stopSignal));
 }
 
@@ -62,6 +68,10 @@ void StopSignal::report() {
     reported = 1;
 }
 
+void StopSignal::noteResultsWritten() {
+    resultsWritten = 1;
+}
+
 int StopSignal::statusFor(int signalNumber) {
     return 128 + signalNumber;
 }
@@ -73,4 +83,5 @@ void StopSignal::reset() {
     std::signal(SIGALRM, SIG_DFL);
     stopSignal = 0;
     reported = 0;
+    resultsWritten = 0;
 }

@@ -14,6 +14,9 @@ public:
     /// Writes the one line that tells why the program stops to standard error; the exit status
     /// to end with is statusFor(received()).
     static void report();
+    /// From now on a signal no longer means the battle has no results: the teardown that
+    /// follows them (a script's finalizers) may still be stopped.
+    static void noteResultsWritten();
     /// The shell's convention: 128 plus the signal's number.
     static int statusFor(int signalNumber);
     /// Seconds the program is given to stop by itself.

@@ -10,6 +10,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
@@ -365,10 +366,52 @@ TEST(LuaAgent, ClosingAStateRunsEveryFinalizerFirst) {
         lua_setglobal(state, "report");
         EXPECT_EQ(luaL_dostring(state, c.chunk), 0) << lua_tostring(state, -1);
         lua_settop(state, 0);
-        LuaAgent::destroyLuaEnv(state);
+        // A bound a loaded sanitizer build cannot reach: every one of them runs.
+        EXPECT_TRUE(LuaAgent::destroyLuaEnv(state, std::chrono::minutes(2)));
         std::vector<std::string> expected = c.reports;
         std::sort(expected.begin(), expected.end());
         std::sort(finalizerReports.begin(), finalizerReports.end());
         EXPECT_EQ(finalizerReports, expected);
+    }
+}
+
+// Closing a state ends at its bound whatever the finalizers do: one that renews itself and raises
+// runs once a collection for as long as the bound lets it, and a million and a half raising
+// finalizers still pending at the bound are never handed to lua_close, which would overflow the
+// stack with their errors. Such a state stays open.
+TEST(LuaAgent, ClosingAStateEndsAtItsBound) {
+    struct Case {
+        const char* what;
+        const char* chunk;
+    };
+    const Case cases[] = {
+        {"a finalizer that renews itself",
+         "local setmetatable, error, report = setmetatable, error, report\n"
+         "local mt = {}\n"
+         "mt.__gc = function() report('ran') setmetatable({}, mt) error('again') end\n"
+         "setmetatable({}, mt)\n"},
+        {"raising finalizers beyond the bound",
+         "local report = report\n"
+         "local mt = {__gc = function() report('ran') error('no') end}\n"
+         "keep = {}\n"
+         "for i = 1, 1500000 do keep[i] = setmetatable({}, mt) end\n"},
+    };
+    const auto bound = std::chrono::milliseconds(300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        finalizerReports.clear();
+        lua_State* state = LuaAgent::createLuaEnv();
+        lua_pushcfunction(state, reportFromScript);
+        lua_setglobal(state, "report");
+        ASSERT_EQ(luaL_dostring(state, c.chunk), 0) << lua_tostring(state, -1);
+        testing::internal::CaptureStderr();
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(LuaAgent::destroyLuaEnv(state, bound));
+        auto took = std::chrono::steady_clock::now() - start;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_LT(took, bound + std::chrono::seconds(2));
+        EXPECT_GT(finalizerReports.size(), 1u);
+        EXPECT_EQ(err, "[Lua] A team's finalizers still ran after 0.3 s; the rest of them will "
+                       "not run\n");
     }
 }

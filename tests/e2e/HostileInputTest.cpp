@@ -357,3 +357,51 @@ TEST(HostileInput, AFinalizerAtTheExitOfAStoppedBattleFindsItsFighter) {
     EXPECT_EQ(err.back().find_first_not_of("-0123456789"), std::string::npos) << result.err;
     EXPECT_FALSE(err.back().empty());
 }
+
+// The team states close within their bound whatever the finalizers do: the program exits soon
+// after its results, not when a finalizer that renews itself gives up. Killed at the run's limit,
+// the status would be -1.
+TEST(HostileInput, AFinalizerThatRenewsItselfCannotHoldTheExit) {
+    RunDirectory run(true);
+    std::filesystem::copy_file(std::string(FRAYMARK_TEST_DATA) + "/lua/hostile/renewing.lua",
+                               run.path() + "/bots/renewing.lua");
+    run.write("hostile.faf", "H sc:bots/renewing.lua 1 30 105 skel\n"
+                             "E sc:bots/hunter.lua 2 370 195 staff\n");
+    ProgramResult result =
+        runProgram(run.path(), {"--map.actors.file", "hostile.faf", "--time", "1"}, 60);
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+    std::vector<std::string> err = lines(result.err);
+    ASSERT_GE(err.size(), 2u) << result.err;
+    EXPECT_EQ(err[err.size() - 2], "Exit ok .");
+    EXPECT_EQ(err.back().rfind("[Lua] A team's finalizers still ran after ", 0), 0u) << err.back();
+    EXPECT_EQ(lines(run.read("result.txt")).size(), 2u);
+}
+
+// A signal while the states close comes after the results: the line says they were written, and
+// they stay. The finalizer says "ready" and never returns, so the grace time ends the program.
+TEST(HostileInput, ASignalWhileTheStatesCloseKeepsTheResults) {
+    RunDirectory run(true);
+    run.write("bots/endless.lua", "keep = setmetatable({}, {__gc = function()\n"
+                                  "  io.open('ready', 'w'):close()\n"
+                                  "  while true do end\n"
+                                  "end})\n"
+                                  "function endlessonStart() end\n"
+                                  "function endlesswhatTo(agent) agent:wait() end\n");
+    run.write("hostile.faf", "H sc:bots/endless.lua 1 30 105 skel\n"
+                             "E sc:bots/hunter.lua 2 370 195 staff\n");
+    ProgramResult result = runProgram(
+        run.path(), {"--map.actors.file", "hostile.faf", "--time", "1"}, 60, SIGINT, 0, "ready");
+
+    EXPECT_EQ(result.status, 128 + SIGINT) << result.err;
+    std::vector<std::string> err = lines(result.err);
+    ASSERT_GE(err.size(), 2u) << result.err;
+    EXPECT_EQ(err[err.size() - 2], "Exit ok .");
+    EXPECT_EQ(err.back(), "Fraymark: stopped by a signal after the results were written");
+    std::vector<std::string> results = lines(run.read("result.txt"));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].rfind("TIME: ", 0), 0u);
+    EXPECT_EQ(results[1].rfind("RESULT: ", 0), 0u);
+    EXPECT_NE(result.out.find(results[1]), std::string::npos) << result.out;
+}

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,19 +111,36 @@ TEST_F(Results, TeamWithAllActorsDyingStaysListed) {
     EXPECT_EQ(living, (std::map<int, int>{{1, 2}, {2, 0}}));
 }
 
-// Standard output still gets every line; one line on the error stream says why the file failed.
+// Standard output still gets every line; one line on the error stream says why the file failed,
+// whether it could not be opened or a write to it failed (a full disk).
 TEST_F(Results, UnwritableResultFile) {
-    ASSERT_EQ(mkdir("result.txt", 0755), 0);
-    TestWorld world;
-    world.addActor(Vector4d(10, 10), 4, "solo");
-    lasted(world.game(), 4242.5);
-    testing::internal::CaptureStderr();
-    std::string out = print(world.game());
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out, "TIME: 4242.5 s.\nsolo Kills: 0 Killed: 0 Friend kills: 0\nRESULT: 4 1 \n");
-    EXPECT_NE(err.find("result.txt"), std::string::npos) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
-    struct stat info;
-    ASSERT_EQ(stat("result.txt", &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    struct Case {
+        const char* what;
+        void (*prepare)();
+        const char* reason;
+        mode_t type; // what stays at result.txt
+    };
+    const Case cases[] = {
+        {"a directory in its place", [] { ASSERT_EQ(mkdir("result.txt", 0755), 0); },
+         "Is a directory", S_IFDIR},
+        {"a full disk", [] { ASSERT_EQ(symlink("/dev/full", "result.txt"), 0); },
+         "No space left on device", S_IFLNK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.reset();
+        dir.reset(new TempDirectory(true));
+        c.prepare();
+        TestWorld world;
+        world.addActor(Vector4d(10, 10), 4, "solo");
+        lasted(world.game(), 4242.5);
+        testing::internal::CaptureStderr();
+        std::string out = print(world.game());
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(out, "TIME: 4242.5 s.\nsolo Kills: 0 Killed: 0 Friend kills: 0\nRESULT: 4 1 \n");
+        EXPECT_EQ(err, std::string("Could not write result.txt: ") + c.reason + "\n");
+        struct stat info;
+        ASSERT_EQ(lstat("result.txt", &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, c.type);
+    }
 }

@@ -102,3 +102,30 @@ Vector4d.__finalize = nil
 Point.__finalize = nil
 check("raising finalizers raise nowhere", made and collected)
 check("every finalizer ran (" .. finalized .. " of 10000)", finalized == 10000)
+
+-- The instances' __gc, reached through the debug library, destroys live instances only.
+local gc = debug.getmetatable(Vector4d(0, 0, 0, 0)).__gc
+local victim = Vector4d(1, 1, 1, 1)
+gc(victim)
+local notInstances = {
+  {"a table", {}}, {"a number", 7}, {"nil", nil}, {"a file", io.stdout},
+  {"an instance a second time", victim}, {"a class", Vector4d},
+}
+for _, case in ipairs(notInstances) do
+  check("__gc on " .. case[1], pcall(gc, case[2]))
+end
+check("a file survives __gc", io.stdout:write("") == io.stdout)
+local instances = debug.getmetatable(built)
+debug.setmetatable(victim, instances)
+check("a destroyed instance holds nothing", not pcall(function() return victim:length() end))
+do
+  debug.setmetatable({}, instances)
+  debug.setmetatable(victim, instances)
+  victim = nil
+end
+local file = io.tmpfile()
+debug.setmetatable(file, instances)
+check("__gc on a file dressed as an instance", pcall(gc, file))
+debug.setmetatable(file, debug.getmetatable(io.stdout))
+file:close()
+check("collecting what wears the instances' metatable", pcall(collectgarbage))
