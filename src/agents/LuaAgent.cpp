@@ -2,6 +2,7 @@
 
 #include "agents/ActorInfo.h"
 #include "agents/ActorKnowledge.h"
+#include "agents/GuardedLuaState.h"
 #include "agents/ObjectInfo.h"
 #include "entities/Trigger.h"
 #include "main/Navigation.h"
@@ -9,17 +10,12 @@
 // luabind still includes the old boost/bind header.
 #define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <lua.hpp>
-#include <luabind/detail/class_registry.hpp>
-#include <luabind/detail/class_rep.hpp>
-#include <luabind/detail/object_rep.hpp>
 #include <luabind/luabind.hpp>
 #include <luabind/operator.hpp>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -240,443 +236,6 @@ int exitLeavingTheState(lua_State* pL) {
     std::exit(status);
 }
 
-/// The Lua operator events whose metamethods luabind dispatches to a class's operators.
-const char* const kOperatorEvents[] = {"__add", "__sub", "__mul", "__div",    "__mod",
-                                       "__pow", "__unm", "__len", "__concat", "__eq",
-                                       "__lt",  "__le",  "__call"};
-
-/// Stands before luabind's operator dispatcher (upvalue 1; the event is upvalue 2) and calls it
-/// only when an operand's class has the operator. The dispatcher's own failure is not safe: it
-/// asserts, and so aborts the program, when the first operand is no instance (1 < v, "a" ..
-/// agent), and otherwise raises with its message still held in a C++ string, which leaks. This
-/// raises the same message itself.
-int guardedOperator(lua_State* pL) {
-    luabind::detail::object_rep* named = nullptr;
-    for (int operand = 1; operand <= 2; ++operand) {
-        luabind::detail::object_rep* instance = luabind::detail::get_instance(pL, operand);
-        if (instance == nullptr)
-            continue;
-        if (named == nullptr)
-            named = instance;
-        lua_pushvalue(pL, lua_upvalueindex(2));
-        lua_gettable(pL, operand);
-        bool defined = !lua_isnil(pL, -1);
-        lua_pop(pL, 1);
-        if (defined) {
-            lua_pushvalue(pL, lua_upvalueindex(1));
-            lua_insert(pL, 1);
-            lua_callk(pL, lua_gettop(pL) - 1, 1, 0, nullptr);
-            return 1;
-        }
-    }
-    const char* event = lua_tostring(pL, lua_upvalueindex(2));
-    if (named != nullptr)
-        lua_pushfstring(pL, "class %s: no %s operator defined.", named->crep()->name(), event);
-    else
-        lua_pushfstring(pL, "no %s operator defined.", event);
-    return lua_error(pL);
-}
-
-/// Puts guardedOperator before each operator metamethod of the instances' shared metatable.
-void guardOperators(lua_State* pL) {
-    lua_rawgeti(pL, LUA_REGISTRYINDEX,
-                luabind::detail::class_registry::get_registry(pL)->cpp_instance());
-    for (const char* event : kOperatorEvents) {
-        lua_pushstring(pL, event);
-        lua_rawget(pL, -2);
-        if (!lua_iscfunction(pL, -1)) {
-            lua_pop(pL, 1);
-            continue;
-        }
-        lua_pushstring(pL, event);
-        lua_pushcclosure(pL, guardedOperator, 2);
-        lua_pushstring(pL, event);
-        lua_insert(pL, -2);
-        lua_rawset(pL, -3);
-    }
-    lua_pop(pL, 1);
-}
-
-using luabind::detail::class_rep;
-using luabind::detail::object_rep;
-
-/// Whether `visit` holds for the class or any of its bases, each visited once (a script can make
-/// a class its own base).
-template <typename Visit> bool anyClassOf(const class_rep* start, Visit visit) {
-    std::vector<const class_rep*> pending{start};
-    std::vector<const class_rep*> seen;
-    while (!pending.empty()) {
-        const class_rep* current = pending.back();
-        pending.pop_back();
-        if (std::find(seen.begin(), seen.end(), current) != seen.end())
-            continue;
-        seen.push_back(current);
-        if (visit(current))
-            return true;
-        pending.insert(pending.end(), current->bases().begin(), current->bases().end());
-    }
-    return false;
-}
-
-/// Why `instance` may not be built by the constructor of `built`, or nullptr when it may: it must
-/// be an instance of that class or of one derived from it, still without its engine object.
-/// Nothing may throw past here: a Lua error must not cross C++ frames.
-const char* constructionFault(const object_rep* instance, const class_rep* built) noexcept {
-    if (instance == nullptr)
-        return "needs the instance being built as its first argument";
-    try {
-        if (!anyClassOf(instance->crep(), [built](const class_rep* c) { return c == built; }))
-            return "needs the instance being built as its first argument";
-        // An instance holds an object of one of its classes: what the engine made, or what one of
-        // these constructors built. Only an instance still being built holds none.
-        bool holds = anyClassOf(instance->crep(), [instance](const class_rep* c) {
-            return c->get_class_type() == class_rep::cpp_class &&
-                   instance->get_instance(c->classes().get(c->type())).second != -1;
-        });
-        if (holds)
-            return "cannot build an instance twice";
-    } catch (...) {
-        return "not enough memory";
-    }
-    return nullptr;
-}
-
-/// Stands before an engine class's constructor (upvalue 1; the class is upvalue 2, its name
-/// upvalue 3). luabind's constructor takes whatever comes first as the instance to build: a
-/// number crashes it, another userdata is overwritten, and a built instance leaks its object.
-int guardedConstructor(lua_State* pL) {
-    const char* fault =
-        constructionFault(luabind::detail::get_instance(pL, 1),
-                          static_cast<const class_rep*>(lua_touserdata(pL, lua_upvalueindex(2))));
-    if (fault != nullptr)
-        return luaL_error(pL, "%s.__init %s", lua_tostring(pL, lua_upvalueindex(3)), fault);
-    lua_pushvalue(pL, lua_upvalueindex(1));
-    lua_insert(pL, 1);
-    lua_callk(pL, lua_gettop(pL) - 1, 0, 0, nullptr);
-    return 0;
-}
-
-/// Pushes the class's table (its instances' one) or, for `table` 1, its default table (the one
-/// read through the class).
-void pushClassTable(lua_State* pL, const class_rep* crep, int table) {
-    if (table == 0)
-        crep->get_table(pL);
-    else
-        crep->get_default_table(pL);
-}
-
-/// Puts guardedConstructor before the constructor of every engine class, in both of the class's
-/// tables: the instances' one and the one a script reads through the class.
-void guardConstructors(lua_State* pL) {
-    for (const auto& entry : luabind::detail::class_registry::get_registry(pL)->get_classes()) {
-        class_rep* crep = entry.second;
-        for (int table = 0; table < 2; ++table) {
-            pushClassTable(pL, crep, table);
-            lua_pushliteral(pL, "__init");
-            lua_rawget(pL, -2);
-            if (lua_isfunction(pL, -1)) {
-                lua_pushlightuserdata(pL, crep);
-                lua_pushstring(pL, crep->name());
-                lua_pushcclosure(pL, guardedConstructor, 3);
-                lua_pushliteral(pL, "__init");
-                lua_insert(pL, -2);
-                lua_rawset(pL, -3);
-            } else {
-                lua_pop(pL, 1);
-            }
-            lua_pop(pL, 1);
-        }
-    }
-}
-
-/// Looks an instance's `__finalize` up and calls it, as luabind does.
-int callFinalizer(lua_State* pL) {
-    lua_pushliteral(pL, "__finalize");
-    lua_gettable(pL, 1);
-    if (lua_isnil(pL, -1))
-        return 0;
-    lua_pushvalue(pL, 1);
-    lua_callk(pL, 1, 0, 0, nullptr);
-    return 0;
-}
-
-/// The instances' __gc. luabind's own frees the engine object only when the script's
-/// `__finalize` returns, and passes its error on to the collector, which then finalizes one
-/// object per step: a `__finalize` that raises (any class's, and a script can set it) leaked
-/// every object and let the garbage pile up. Here the object is freed whatever the finalizer
-/// does, and its error ends with it.
-int destroyInstance(lua_State* pL) {
-    // The debug library hands this anything: only a live instance, a userdata of luabind's
-    // with the instances' metatable, is destroyed. A file handle given that metatable is no
-    // instance: its block is smaller.
-    object_rep* instance = luabind::detail::get_instance(pL, 1);
-    if (instance == nullptr || lua_rawlen(pL, 1) != sizeof(object_rep))
-        return 0;
-    lua_pushcfunction(pL, callFinalizer);
-    lua_pushvalue(pL, 1);
-    lua_pcallk(pL, 1, 0, 0, 0, nullptr);
-    class_rep* crep = instance->crep();
-    instance->release_dependency_refs(pL);
-    instance->~object_rep();
-    // An empty instance in its place, holding no object: destroying it again frees nothing.
-    new (instance) object_rep(nullptr, crep);
-    // An instance the finalizer kept alive is no instance any more: nothing reaches the freed
-    // object through it, and no constructor takes it.
-    lua_pushnil(pL);
-    lua_setmetatable(pL, 1);
-    return 0;
-}
-
-/// Puts the operator and constructor guards in place, and the instances' __gc.
-void guardInstances(lua_State* pL) {
-    guardOperators(pL);
-    guardConstructors(pL);
-    lua_rawgeti(pL, LUA_REGISTRYINDEX,
-                luabind::detail::class_registry::get_registry(pL)->cpp_instance());
-    lua_pushliteral(pL, "__gc");
-    lua_pushcfunction(pL, destroyInstance);
-    lua_rawset(pL, -3);
-    lua_pop(pL, 1);
-}
-
-/// Message of a failed load: the error value, or what kind of value it was. Outside any
-/// protected call: lua_tostring would turn a number into a string, which may run the collector
-/// and with it a finalizer that raises, so a number is formatted here as Lua formats it.
-std::string errorText(lua_State* pL) {
-    if (lua_type(pL, -1) == LUA_TSTRING)
-        return lua_tostring(pL, -1);
-    if (lua_type(pL, -1) == LUA_TNUMBER) {
-        char text[LUAI_MAXNUMBER2STR];
-        std::snprintf(text, sizeof(text), LUA_NUMBER_FMT, lua_tonumberx(pL, -1, nullptr));
-        return text;
-    }
-    return std::string("(error object is a ") + luaL_typename(pL, -1) + " value)";
-}
-
-// Lua is built as C here and raises its errors by longjmp. Whatever may raise (a lookup through
-// an __index metamethod, any allocation, which may run a finalizer that raises) runs inside
-// lua_pcall in the two functions below, so that no error reaches the panic handler. While Lua
-// may raise, no C++ object with a destructor is alive in them, and no C++ exception leaves them.
-
-/// Runs a script file's main chunk; the file name comes as a light userdata.
-int runScript(lua_State* pL) {
-    const char* filename = static_cast<const char*>(lua_touserdata(pL, 1));
-    if (luaL_loadfilex(pL, filename, nullptr) != LUA_OK)
-        return lua_error(pL);
-    lua_callk(pL, 0, 0, 0, nullptr);
-    return 0;
-}
-
-/// One callback call, handed to runCallback as a light userdata.
-struct CallbackCall {
-    const char* name;
-    LuaAgent* agent;
-    ActorKnowledge* knowledge;
-    int time;
-};
-
-/// Looks the callback up, pushes its arguments as luabind does and calls it.
-int runCallback(lua_State* pL) {
-    const CallbackCall* call = static_cast<const CallbackCall*>(lua_touserdata(pL, 1));
-    lua_getglobal(pL, call->name);
-    bool pushed = false;
-    try {
-        luabind::detail::convert_to_lua(pL, call->agent);
-        luabind::detail::convert_to_lua(pL, call->knowledge);
-        luabind::detail::convert_to_lua(pL, call->time);
-        pushed = true;
-    } catch (...) {
-        // Raised below, once the handler is left.
-    }
-    if (!pushed)
-        return luaL_error(pL, "the callback's arguments could not be passed");
-    lua_callk(pL, 3, 0, 0, nullptr);
-    return 0;
-}
-
-// Registry keys of the engine's own: the addresses of these.
-const char kClassTablesKey = 0;
-const char kCutTablesKey = 0;
-
-/// Sets every field of the table at `from` in the table at `to`.
-void copyFields(lua_State* pL, int from, int to) {
-    from = lua_absindex(pL, from);
-    to = lua_absindex(pL, to);
-    lua_pushnil(pL);
-    while (lua_next(pL, from) != 0) {
-        lua_pushvalue(pL, -2);
-        lua_insert(pL, -2);
-        lua_rawset(pL, to);
-    }
-}
-
-/// Pushes a shallow copy of the table at `index`.
-void pushCopy(lua_State* pL, int index) {
-    index = lua_absindex(pL, index);
-    lua_newtable(pL);
-    copyFields(pL, index, -1);
-}
-
-/// Removes every field of the table at `index`.
-void clearTable(lua_State* pL, int index) {
-    index = lua_absindex(pL, index);
-    lua_pushnil(pL);
-    while (lua_next(pL, index) != 0) {
-        lua_pop(pL, 1);
-        lua_pushvalue(pL, -1);
-        lua_pushnil(pL);
-        lua_rawset(pL, index);
-    }
-}
-
-/// Keeps a copy of both tables of every engine class as registered, by class: a script can add
-/// to them.
-void keepClassTables(lua_State* pL) {
-    lua_newtable(pL);
-    for (const auto& entry : luabind::detail::class_registry::get_registry(pL)->get_classes()) {
-        lua_createtable(pL, 2, 0);
-        for (int table = 0; table < 2; ++table) {
-            pushClassTable(pL, entry.second, table);
-            pushCopy(pL, -1);
-            lua_rawseti(pL, -3, table + 1);
-            lua_pop(pL, 1);
-        }
-        lua_rawsetp(pL, -2, entry.second);
-    }
-    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
-}
-
-/// Leaves the globals table and the loaded modules reachable only from the scripts' own values;
-/// both are kept aside, weakly, for emptyScriptTables.
-int cutScriptRoots(lua_State* pL) {
-    lua_createtable(pL, 2, 0);
-    lua_createtable(pL, 0, 1);
-    lua_pushliteral(pL, "v");
-    lua_setfield(pL, -2, "__mode");
-    lua_setmetatable(pL, -2);
-    lua_rawgeti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
-    lua_rawseti(pL, -2, 1);
-    lua_pushliteral(pL, "_LOADED");
-    lua_rawget(pL, LUA_REGISTRYINDEX);
-    lua_rawseti(pL, -2, 2);
-    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
-    lua_newtable(pL);
-    lua_rawseti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
-    lua_pushliteral(pL, "_LOADED");
-    lua_newtable(pL);
-    lua_rawset(pL, LUA_REGISTRYINDEX);
-    return 0;
-}
-
-/// What the state itself still holds of the scripts once their roots are cut: the old globals
-/// and modules, which any function of a script keeps, and what the scripts put in the classes.
-/// A class's method holds its script's globals, and the state holds every class for good. This
-/// empties the old globals and modules, the classes made with `class`, and puts the engine
-/// classes' tables back as registered.
-int emptyScriptTables(lua_State* pL) {
-    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
-    for (int i = 1; i <= 2; ++i) {
-        lua_rawgeti(pL, -1, i);
-        if (lua_istable(pL, -1))
-            clearTable(pL, -1);
-        lua_pop(pL, 1);
-    }
-    lua_pop(pL, 1);
-    lua_pushnil(pL);
-    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
-
-    // Every class is kept in the registry. Those made with `class` are emptied; the engine's get
-    // their tables back as registered.
-    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
-    int copies = lua_gettop(pL);
-    luabind::detail::class_registry* registry = luabind::detail::class_registry::get_registry(pL);
-    lua_rawgeti(pL, LUA_REGISTRYINDEX, registry->lua_class());
-    int scriptClass = lua_gettop(pL);
-    lua_rawgeti(pL, LUA_REGISTRYINDEX, registry->cpp_class());
-    int engineClass = lua_gettop(pL);
-    lua_pushnil(pL);
-    while (lua_next(pL, LUA_REGISTRYINDEX) != 0) {
-        if (lua_type(pL, -1) == LUA_TUSERDATA && lua_getmetatable(pL, -1)) {
-            bool made = lua_rawequal(pL, -1, scriptClass);
-            bool isClass = made || lua_rawequal(pL, -1, engineClass);
-            lua_pop(pL, 1);
-            if (isClass) {
-                const class_rep* crep = static_cast<const class_rep*>(lua_touserdata(pL, -1));
-                lua_rawgetp(pL, copies, crep);
-                bool engine = lua_istable(pL, -1);
-                for (int table = 0; table < 2 && (made || engine); ++table) {
-                    pushClassTable(pL, crep, table);
-                    clearTable(pL, -1);
-                    if (engine) {
-                        lua_rawgeti(pL, -2, table + 1);
-                        copyFields(pL, -1, -2);
-                        lua_pop(pL, 1);
-                    }
-                    lua_pop(pL, 1);
-                }
-                lua_pop(pL, 1);
-            }
-        }
-        lua_pop(pL, 1);
-    }
-    lua_pop(pL, 3);
-    return 0;
-}
-
-/// One full collection, its finalizers included.
-int collectAll(lua_State* pL) {
-    lua_gc(pL, LUA_GCCOLLECT, 0);
-    return 0;
-}
-
-/// Full collections at most before a state is closed.
-const int kCollectionsBeforeClose = 100;
-
-bool protectedCall(lua_State* pL, lua_CFunction function, void* argument);
-
-using Clock = std::chrono::steady_clock;
-
-/// Full collections until one frees nothing, at most kCollectionsBeforeClose of them; false when
-/// the deadline came first. A collection that a raising finalizer stopped ran that one finalizer
-/// and no other: it does not count, and the next goes on from there. A finalizer that renews
-/// itself and raises stops every collection, so only the deadline ends that.
-bool collectBeforeClose(lua_State* pL, Clock::time_point deadline) {
-    int top = lua_gettop(pL);
-    int before = -1;
-    for (int completed = 0; completed < kCollectionsBeforeClose;) {
-        if (Clock::now() >= deadline)
-            return false;
-        if (!protectedCall(pL, collectAll, nullptr)) {
-            lua_settop(pL, top);
-            continue;
-        }
-        ++completed;
-        int after = lua_gc(pL, LUA_GCCOUNT, 0) * 1024 + lua_gc(pL, LUA_GCCOUNTB, 0);
-        if (after == before)
-            break;
-        before = after;
-    }
-    return true;
-}
-
-/// States whose finalizers outlasted their bound. lua_close cannot take them: each raising
-/// finalizer still pending would leave its error on the stack, and past a million the stack
-/// overflows. They stay open, reachable from here, until the process ends.
-std::vector<lua_State*>* const leftOpen = new std::vector<lua_State*>();
-
-/// Calls the function with one light userdata argument in protection; false when it failed,
-/// with the error value left on the stack.
-bool protectedCall(lua_State* pL, lua_CFunction function, void* argument) {
-    // lua_checkstack is protected itself; a stack that cannot grow fails the call.
-    if (!lua_checkstack(pL, 2)) {
-        lua_pushnil(pL);
-        return false;
-    }
-    lua_pushcfunction(pL, function);
-    lua_pushlightuserdata(pL, argument);
-    return lua_pcallk(pL, 1, 0, 0, 0, nullptr) == LUA_OK;
-}
-
 /// The script base name: the path without its first directory and its last four characters.
 std::string scriptBaseName(const std::string& path) {
     std::string::size_type slash = path.find('/');
@@ -690,12 +249,10 @@ std::string scriptBaseName(const std::string& path) {
 } // namespace
 
 LuaAgent::LuaAgent(std::string filename, lua_State* pL) : luaEnv(nullptr) {
-    int top = lua_gettop(pL);
-    if (!protectedCall(pL, runScript, const_cast<char*>(filename.c_str())))
-        std::cerr << "[Lua] Error " << 1 << ": " << errorText(pL)
+    std::string error;
+    if (!GuardedLuaState::runFile(pL, filename, error))
+        std::cerr << "[Lua] Error " << 1 << ": " << error
                   << " - during execution of script: " << filename << "\n";
-    // Drop the error message, or whatever the main chunk returned, so the stack stays clean.
-    lua_settop(pL, top);
     luaEnv = pL;
     std::string base = scriptBaseName(filename);
     whatToName = base + "whatTo";
@@ -713,18 +270,14 @@ void LuaAgent::onStart(ActorKnowledge* actorKnowledge, GameTime time) {
 }
 
 void LuaAgent::callScript(const std::string& name, ActorKnowledge* actorKnowledge, GameTime time) {
-    int top = lua_gettop(luaEnv);
     // Scripts get the low 32 bits of the clock as a signed number.
-    CallbackCall call{name.c_str(), this, actorKnowledge,
-                      static_cast<int>(static_cast<std::uint32_t>(time))};
-    if (!protectedCall(luaEnv, runCallback, &call)) {
+    if (!GuardedLuaState::callGlobal(luaEnv, name, this, actorKnowledge,
+                                     static_cast<int>(static_cast<std::uint32_t>(time)))) {
         std::cerr << "lua runtime error" << std::endl;
         // Wait for a key; at end of input the read fails at once and every later one too.
         char key;
         std::cin >> key;
     }
-    // Drop the error value.
-    lua_settop(luaEnv, top);
 }
 
 lua_State* LuaAgent::createLuaEnv() {
@@ -838,8 +391,7 @@ lua_State* LuaAgent::createLuaEnv() {
                 value("WeaponSize", Enumerations::WeaponSize)]
     ];
     // clang-format on
-    guardInstances(pL);
-    keepClassTables(pL);
+    GuardedLuaState::guard(pL);
     return pL;
 }
 
@@ -864,26 +416,9 @@ void LuaAgent::destroyLuaEnv(lua_State* pL) {
 }
 
 bool LuaAgent::destroyLuaEnv(lua_State* pL, std::chrono::milliseconds bound) {
-    Clock::time_point deadline = Clock::now() + bound;
-    // lua_close runs the finalizers of all that is left, but what a finalizer creates there is
-    // freed without its own finalizer, and an engine value (a vector, a list) would leak. So the
-    // scripts' globals and modules are cut from the state's roots and collected first, while the
-    // state is whole: their finalizers run then, and what those create is collected in turn.
-    int top = lua_gettop(pL);
-    bool drained = true;
-    if (protectedCall(pL, cutScriptRoots, nullptr)) {
-        drained = collectBeforeClose(pL, deadline);
-        // Then what only the state's classes kept: those finalizers see emptied globals.
-        if (drained && protectedCall(pL, emptyScriptTables, nullptr))
-            drained = collectBeforeClose(pL, deadline);
-    }
-    lua_settop(pL, top);
-    if (!drained) {
-        std::cerr << "[Lua] A team's finalizers still ran after " << bound.count() / 1000.0
-                  << " s; the rest of them will not run\n";
-        leftOpen->push_back(pL);
-        return false;
-    }
-    lua_close(pL);
-    return true;
+    if (GuardedLuaState::close(pL, bound))
+        return true;
+    std::cerr << "[Lua] A team's finalizers still ran after " << bound.count() / 1000.0
+              << " s; the rest of them will not run\n";
+    return false;
 }
