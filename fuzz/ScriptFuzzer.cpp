@@ -15,6 +15,7 @@
 #include <lua.hpp>
 #include <luabind/detail/class_registry.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +84,8 @@ const int kHookEvery = 1000;
 const std::size_t kMemory = 64u << 20;
 /// Calls one input may nest.
 const int kMaxDepth = 200;
+/// How long closing a state may take at the end of an input.
+const std::chrono::milliseconds kCloseBound(2000);
 
 struct Budget {
     long instructions = 0;
@@ -212,8 +215,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Lua cannot close a state whose stack can no longer grow: the finalizers that run then each
     // leave their error on it. The ceiling is the harness's, so it goes.
     fuzzedBudget.ceiling = idleBudget.ceiling = static_cast<std::size_t>(-1);
-    LuaAgent::destroyLuaEnv(fuzzedTeam);
-    LuaAgent::destroyLuaEnv(idleTeam);
+    // A finalizer that renews itself would spend the program's whole bound on every input.
+    LuaAgent::destroyLuaEnv(fuzzedTeam, kCloseBound);
+    LuaAgent::destroyLuaEnv(idleTeam, kCloseBound);
     FuzzBattle::endGame();
     if (chdir(runDirectory.c_str()) != 0)
         std::abort();

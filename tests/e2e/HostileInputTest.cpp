@@ -359,12 +359,20 @@ TEST(HostileInput, AFinalizerAtTheExitOfAStoppedBattleFindsItsFighter) {
 }
 
 // The team states close within their bound whatever the finalizers do: the program exits soon
-// after its results, not when a finalizer that renews itself gives up. Killed at the run's limit,
+// after its results, not when a finalizer that renews itself and raises, beside a million tables
+// that make each collection slow, gives up. Killed at the run's limit,
 // the status would be -1.
 TEST(HostileInput, AFinalizerThatRenewsItselfCannotHoldTheExit) {
     RunDirectory run(true);
-    std::filesystem::copy_file(std::string(FRAYMARK_TEST_DATA) + "/lua/hostile/renewing.lua",
-                               run.path() + "/bots/renewing.lua");
+    // Not among the fuzzer's seeds, where every input would spend the whole bound.
+    run.write("bots/renewing.lua", "local setmetatable, error = setmetatable, error\n"
+                                   "local mt = {}\n"
+                                   "mt.__gc = function() setmetatable({}, mt); error('again') end\n"
+                                   "setmetatable({}, mt)\n"
+                                   "keep = {}\n"
+                                   "for i = 1, 1000000 do keep[i] = {} end\n"
+                                   "function renewingonStart() end\n"
+                                   "function renewingwhatTo(agent) agent:wait() end\n");
     run.write("hostile.faf", "H sc:bots/renewing.lua 1 30 105 skel\n"
                              "E sc:bots/hunter.lua 2 370 195 staff\n");
     ProgramResult result =
