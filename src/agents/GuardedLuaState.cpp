@@ -294,6 +294,7 @@ int runCallback(lua_State* pL) {
 
 // Registry keys of the engine's own: the addresses of these.
 const char kClassTablesKey = 0;
+const char kSharedTablesKey = 0;
 const char kCutTablesKey = 0;
 
 /// Sets every field of the table at `from` in the table at `to`.
@@ -344,6 +345,49 @@ void keepClassTables(lua_State* pL) {
     lua_rawsetp(pL, LUA_REGISTRYINDEX, &kClassTablesKey);
 }
 
+/// Keeps a copy of the standard libraries' tables that the state holds for good, apart from the
+/// globals and the loaded modules, and that any script can add to: the strings' metatable and
+/// the `string` library it indexes, the files' metatable and `package.preload`. Each copy keeps
+/// the table's metatable as its own.
+void keepSharedTables(lua_State* pL) {
+    lua_newtable(pL);
+    int shared = lua_gettop(pL);
+    lua_pushliteral(pL, "");
+    if (lua_getmetatable(pL, -1)) {
+        lua_getfield(pL, -1, "__index");
+        lua_replace(pL, -3);
+    }
+    luaL_getmetatable(pL, LUA_FILEHANDLE);
+    lua_getfield(pL, LUA_REGISTRYINDEX, "_PRELOAD");
+    while (lua_gettop(pL) > shared) {
+        if (lua_istable(pL, -1)) {
+            pushCopy(pL, -1);
+            if (lua_getmetatable(pL, -2))
+                lua_setmetatable(pL, -2);
+            lua_rawset(pL, shared);
+        } else {
+            lua_pop(pL, 1);
+        }
+    }
+    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kSharedTablesKey);
+}
+
+/// Puts the tables that keepSharedTables copied back as they were, metatables included.
+void restoreSharedTables(lua_State* pL) {
+    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kSharedTablesKey);
+    int shared = lua_gettop(pL);
+    lua_pushnil(pL);
+    while (lua_next(pL, shared) != 0) {
+        clearTable(pL, -2);
+        copyFields(pL, -1, -2);
+        if (!lua_getmetatable(pL, -1))
+            lua_pushnil(pL);
+        lua_setmetatable(pL, -3);
+        lua_pop(pL, 1);
+    }
+    lua_pop(pL, 1);
+}
+
 /// Leaves the globals table and the loaded modules reachable only from the scripts' own values;
 /// both are kept aside, weakly, for emptyScriptTables.
 int cutScriptRoots(lua_State* pL) {
@@ -367,10 +411,11 @@ int cutScriptRoots(lua_State* pL) {
 }
 
 /// What the state itself still holds of the scripts once their roots are cut: the old globals
-/// and modules, which any function of a script keeps, and what the scripts put in the classes.
-/// A class's method holds its script's globals, and the state holds every class for good. This
-/// empties the old globals and modules, the classes made with `class`, and puts the engine
-/// classes' tables back as registered.
+/// and modules, which any function of a script keeps, what the scripts put in the classes, and
+/// what they put in the libraries' shared tables. A class's method holds its script's globals,
+/// and the state holds every class for good. This empties the old globals and modules and the
+/// classes made with `class`, and puts the engine classes' tables and the shared tables back as
+/// they were made.
 int emptyScriptTables(lua_State* pL) {
     lua_rawgetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
     for (int i = 1; i <= 2; ++i) {
@@ -382,6 +427,7 @@ int emptyScriptTables(lua_State* pL) {
     lua_pop(pL, 1);
     lua_pushnil(pL);
     lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
+    restoreSharedTables(pL);
 
     // Every class is kept in the registry. Those made with `class` are emptied; the engine's get
     // their tables back as registered.
@@ -465,6 +511,7 @@ std::vector<lua_State*>* const leftOpen = new std::vector<lua_State*>();
 void GuardedLuaState::guard(lua_State* pL) {
     guardInstances(pL);
     keepClassTables(pL);
+    keepSharedTables(pL);
 }
 
 bool GuardedLuaState::runFile(lua_State* pL, const std::string& filename, std::string& error) {

@@ -52,9 +52,10 @@ lua_State* reportingState(const char* chunk) {
 } // namespace
 
 // Closing a team state runs every finalizer while the state still works: those that raise, a
-// million and more of them, and those whose object only a class keeps, which see the globals
-// emptied. None is left for the close, which would leave each raising one's error on the stack
-// (past a million, beyond its end) and free what the others create without its own finalizer.
+// million and more of them, kept by the globals or by the tables every script shares, and those
+// whose object only a class keeps, which see the globals emptied. None is left for the close, which
+// would leave each raising one's error on the stack (past a million, beyond its end) and free what
+// the others create without its own finalizer.
 TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
     struct Case {
         const char* what;
@@ -68,6 +69,18 @@ TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
          "  if count == 1100000 then report('all') end error('no') end}\n"
          "keep = {}\n"
          "for i = 1, 1100000 do keep[i] = setmetatable({}, mt) end\n",
+         {"all"}},
+        {"raising finalizers that only the libraries' shared tables keep",
+         "local report, setmetatable, error, count = report, setmetatable, error, 0\n"
+         "local mt = {__gc = function() count = count + 1\n"
+         "  if count == 1200000 then report('all') end error('no') end}\n"
+         "local function fill(n)\n"
+         "  local t = {} for i = 1, n do t[i] = setmetatable({}, mt) end return t end\n"
+         "getmetatable('').keep = fill(300000)\n"
+         "string.keep = fill(300000)\n"
+         "setmetatable(string, {keep = fill(200000)})\n"
+         "package.preload.keep = fill(200000)\n"
+         "getmetatable(io.stdout).keep = fill(200000)\n",
          {"all"}},
         {"an object that a class keeps",
          "local report, type = report, type\n"
