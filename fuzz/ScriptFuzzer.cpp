@@ -93,9 +93,14 @@ struct Budget {
     std::size_t ceiling = kMemory;
 };
 
+/// Registry key of the state's Budget: its address.
+const char kBudgetKey = 0;
+
 void countHook(lua_State* pL, lua_Debug*) {
-    Budget* budget = nullptr;
-    lua_getallocf(pL, reinterpret_cast<void**>(&budget));
+    // From the registry: while a state closes, its allocator is the engine's.
+    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kBudgetKey);
+    Budget* budget = static_cast<Budget*>(lua_touserdata(pL, -1));
+    lua_pop(pL, 1);
     budget->instructions -= kHookEvery;
     // Lua takes time that grows with the square of the depth when errors are caught deep down:
     // too deep a call spends the budget.
@@ -133,6 +138,8 @@ lua_State* newState(Budget& budget) {
                    static_cast<std::size_t>(lua_gc(pL, LUA_GCCOUNTB, 0));
     budget.instructions = kInstructions;
     lua_setallocf(pL, cappedAlloc, &budget);
+    lua_pushlightuserdata(pL, &budget);
+    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kBudgetKey);
     if (luaL_loadstring(pL, kSandbox) != LUA_OK || lua_pcall(pL, 0, 0, 0) != LUA_OK)
         std::abort();
     lua_rawgeti(pL, LUA_REGISTRYINDEX,

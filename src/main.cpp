@@ -4,6 +4,7 @@
 #include "graphics/SDLFrontend.h"
 #include "graphics/UserInterface.h"
 #include "main/Configuration.h"
+#include "main/EndBounds.h"
 #include "main/FramePacer.h"
 #include "main/Game.h"
 #include "main/GameFactory.h"
@@ -16,6 +17,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 static std::uint32_t maxFrames = kTicksPerSecond;
@@ -76,8 +78,15 @@ static int runBattle(int argc, char* argv[]) {
     }
     game->endGame();
     game->printResults();
+    // The end that follows may be cut short: the results are out whole before it begins.
+    std::cout.flush();
     StopSignal::noteResultsWritten();
     std::cerr << "Exit ok .\n";
+    // The teams' finalizers run as the game goes; none may hold the process.
+    std::ostringstream line;
+    line << "[Lua] Finalizers still ran " << EndBounds::kProcess.count() / 1000.0
+         << " s after the results; the program ends without the rest of them";
+    StopSignal::limitTheEnd(EndBounds::kProcess, line.str());
     return 0;
 }
 

@@ -12,6 +12,8 @@
 #include <luabind/luabind.hpp>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -389,8 +391,14 @@ void restoreSharedTables(lua_State* pL) {
 }
 
 /// Leaves the globals table and the loaded modules reachable only from the scripts' own values;
-/// both are kept aside, weakly, for emptyScriptTables.
+/// both are kept aside, weakly, for emptyScriptTables. A state is cut once. All that may fail
+/// (an allocation) comes before the first change, so a cut that failed can be tried again.
 int cutScriptRoots(lua_State* pL) {
+    lua_rawgetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
+    bool cut = lua_istable(pL, -1);
+    lua_pop(pL, 1);
+    if (cut)
+        return 0;
     lua_createtable(pL, 2, 0);
     lua_createtable(pL, 0, 1);
     lua_pushliteral(pL, "v");
@@ -401,12 +409,17 @@ int cutScriptRoots(lua_State* pL) {
     lua_pushliteral(pL, "_LOADED");
     lua_rawget(pL, LUA_REGISTRYINDEX);
     lua_rawseti(pL, -2, 2);
-    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
     lua_newtable(pL);
-    lua_rawseti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+    lua_newtable(pL);
     lua_pushliteral(pL, "_LOADED");
-    lua_newtable(pL);
+    lua_pushvalue(pL, -4);
+    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
+    // Both keys below are in the registry already: nothing allocates from here on.
+    lua_pushvalue(pL, -2);
     lua_rawset(pL, LUA_REGISTRYINDEX);
+    lua_pushvalue(pL, -2);
+    lua_rawseti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+    lua_pop(pL, 3);
     return 0;
 }
 
@@ -415,18 +428,16 @@ int cutScriptRoots(lua_State* pL) {
 /// what they put in the libraries' shared tables. A class's method holds its script's globals,
 /// and the state holds every class for good. This empties the old globals and modules and the
 /// classes made with `class`, and puts the engine classes' tables and the shared tables back as
-/// they were made.
+/// they were made. It can be done again, after a finalizer stored something there anew.
 int emptyScriptTables(lua_State* pL) {
     lua_rawgetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 1; i <= 2 && lua_istable(pL, -1); ++i) {
         lua_rawgeti(pL, -1, i);
         if (lua_istable(pL, -1))
             clearTable(pL, -1);
         lua_pop(pL, 1);
     }
     lua_pop(pL, 1);
-    lua_pushnil(pL);
-    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
     restoreSharedTables(pL);
 
     // Every class is kept in the registry. Those made with `class` are emptied; the engine's get
@@ -467,38 +478,72 @@ int emptyScriptTables(lua_State* pL) {
     return 0;
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// The state's own allocator, counting the blocks it hands out or grows while the state drains.
+/// A full collection frees the spare call frames before it runs the finalizers then due, and
+/// each finalizer is called in a frame: a collection that took no memory ran none.
+struct CountingAllocator {
+    lua_Alloc allocate = nullptr;
+    void* data = nullptr;
+    std::uint64_t takes = 0;
+};
+
+void* countTakes(void* data, void* block, std::size_t oldSize, std::size_t newSize) {
+    CountingAllocator* counting = static_cast<CountingAllocator*>(data);
+    // Without a block, oldSize tells what kind of object is made, not a size.
+    if (newSize > 0 && (block == nullptr || newSize > oldSize))
+        ++counting->takes;
+    return counting->allocate(counting->data, block, oldSize, newSize);
+}
+
+/// One full collection, handed to collectAll as a light userdata: whether it ran no finalizer.
+struct Collection {
+    const CountingAllocator* allocator;
+    bool ranNothing;
+};
+
 /// One full collection, its finalizers included.
 int collectAll(lua_State* pL) {
+    Collection* collection = static_cast<Collection*>(lua_touserdata(pL, 1));
+    std::uint64_t before = collection->allocator->takes;
     lua_gc(pL, LUA_GCCOLLECT, 0);
+    collection->ranNothing = collection->allocator->takes == before;
     return 0;
 }
 
-/// Full collections at most before a state is closed.
-const int kCollectionsBeforeClose = 100;
+/// Where a state's drain stands.
+struct Drain {
+    lua_State* pL;
+    Clock::time_point deadline;
+    CountingAllocator allocator;
+    /// The last collection ran to its end, so no finalizer was left due. One that raises stops
+    /// a collection; those due after it run at the start of the next, maybe in spare frames.
+    bool settled = false;
+};
 
-using Clock = std::chrono::steady_clock;
-
-/// Full collections until one frees nothing, at most kCollectionsBeforeClose of them; false when
-/// the deadline came first. A collection that a raising finalizer stopped ran that one finalizer
-/// and no other: it does not count, and the next goes on from there. A finalizer that renews
-/// itself and raises stops every collection, so only the deadline ends that.
-bool collectBeforeClose(lua_State* pL, Clock::time_point deadline) {
+/// Rearranges the state with `step` (which runs no script), then collects it fully, again and
+/// again, until a collection that began with nothing due ran no finalizer right after the step:
+/// nothing of the scripts is left to run then. False when the deadline came first. Once done,
+/// the step is done again only after a collection that ran to its end (not after each of a
+/// million raising finalizers): one of the finalizers may have put something back.
+bool drain(Drain& state, lua_CFunction step) {
+    lua_State* pL = state.pL;
     int top = lua_gettop(pL);
-    int before = -1;
-    for (int completed = 0; completed < kCollectionsBeforeClose;) {
-        if (Clock::now() >= deadline)
-            return false;
-        if (!protectedCall(pL, collectAll, nullptr)) {
-            lua_settop(pL, top);
-            continue;
-        }
-        ++completed;
-        int after = lua_gc(pL, LUA_GCCOUNT, 0) * 1024 + lua_gc(pL, LUA_GCCOUNTB, 0);
-        if (after == before)
-            break;
-        before = after;
+    bool stepDone = false;
+    while (Clock::now() < state.deadline) {
+        bool settled = state.settled;
+        bool stepped = (settled || !stepDone) && protectedCall(pL, step, nullptr);
+        stepDone = stepDone || stepped;
+        lua_settop(pL, top);
+        Collection collection{&state.allocator, false};
+        bool completed = protectedCall(pL, collectAll, &collection);
+        lua_settop(pL, top);
+        if (settled && stepped && completed && collection.ranNothing)
+            return true;
+        state.settled = completed;
     }
-    return true;
+    return false;
 }
 
 /// States whose finalizers outlasted their bound. lua_close cannot take them: each raising
@@ -535,20 +580,23 @@ bool GuardedLuaState::callGlobal(lua_State* pL, const std::string& name, LuaAgen
 }
 
 bool GuardedLuaState::close(lua_State* pL, std::chrono::milliseconds bound) {
-    Clock::time_point deadline = Clock::now() + bound;
     // lua_close runs the finalizers of all that is left, but what a finalizer creates there is
-    // freed without its own finalizer, and an engine value (a vector, a list) would leak. So the
-    // scripts' globals and modules are cut from the state's roots and collected first, while the
-    // state is whole: their finalizers run then, and what those create is collected in turn.
-    int top = lua_gettop(pL);
-    bool drained = true;
-    if (protectedCall(pL, cutScriptRoots, nullptr)) {
-        drained = collectBeforeClose(pL, deadline);
-        // Then what only the state's classes kept: those finalizers see emptied globals.
-        if (drained && protectedCall(pL, emptyScriptTables, nullptr))
-            drained = collectBeforeClose(pL, deadline);
-    }
-    lua_settop(pL, top);
+    // freed without its own finalizer (an engine value would leak), and past a million raising
+    // finalizers its stack overflows. So all that the scripts made is finalized first, while the
+    // state is whole, and only a state with nothing of them left to run is closed.
+    //
+    // The collector's steps run finalizers at any allocation, the engine's own changes below
+    // included: stopped, it runs them only in the drain's full collections, which behave alike
+    // in either of its modes once it is back in the incremental one.
+    lua_gc(pL, LUA_GCSTOP, 0);
+    lua_gc(pL, LUA_GCINC, 0);
+    Drain state{pL, Clock::now() + bound, {}};
+    state.allocator.allocate = lua_getallocf(pL, &state.allocator.data);
+    lua_setallocf(pL, countTakes, &state.allocator);
+    // First the scripts' globals and modules, cut from the state's roots; then what only the
+    // state's classes and shared tables kept: those finalizers see emptied globals.
+    bool drained = drain(state, cutScriptRoots) && drain(state, emptyScriptTables);
+    lua_setallocf(pL, state.allocator.allocate, state.allocator.data);
     if (!drained) {
         leftOpen->push_back(pL);
         return false;

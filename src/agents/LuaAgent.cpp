@@ -5,6 +5,7 @@
 #include "agents/GuardedLuaState.h"
 #include "agents/ObjectInfo.h"
 #include "entities/Trigger.h"
+#include "main/EndBounds.h"
 #include "main/Navigation.h"
 
 // luabind still includes the old boost/bind header.
@@ -13,6 +14,7 @@
 #include <luabind/luabind.hpp>
 #include <luabind/operator.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -395,21 +397,7 @@ lua_State* LuaAgent::createLuaEnv() {
     return pL;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define FRAYMARK_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define FRAYMARK_ASAN 1
-#endif
-#endif
-
-// Six seconds run some five million raising finalizers. The address sanitizer makes each raised
-// error about five times as slow, and its build must still run well over a million.
-#ifdef FRAYMARK_ASAN
-const std::chrono::milliseconds LuaAgent::kCloseBound{18000};
-#else
-const std::chrono::milliseconds LuaAgent::kCloseBound{6000};
-#endif
+const std::chrono::milliseconds LuaAgent::kCloseBound = EndBounds::kStates;
 
 void LuaAgent::destroyLuaEnv(lua_State* pL) {
     destroyLuaEnv(pL, kCloseBound);
@@ -421,4 +409,20 @@ bool LuaAgent::destroyLuaEnv(lua_State* pL, std::chrono::milliseconds bound) {
     std::cerr << "[Lua] A team's finalizers still ran after " << bound.count() / 1000.0
               << " s; the rest of them will not run\n";
     return false;
+}
+
+void LuaAgent::destroyLuaEnvs(const std::vector<lua_State*>& states,
+                              std::chrono::milliseconds bound) {
+    using Clock = std::chrono::steady_clock;
+    // Each state gets an equal part of the time still left, so the quick finalizers of a team
+    // closed last still run after teams whose finalizers renew themselves. A state gets some
+    // time even when those before it overran theirs: a full collection that runs long is only
+    // looked at once it ends.
+    const std::chrono::milliseconds least(100);
+    Clock::time_point deadline = Clock::now() + bound;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        auto share = left / static_cast<long>(states.size() - i);
+        destroyLuaEnv(states[i], std::max(share, least));
+    }
 }

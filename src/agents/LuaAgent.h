@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 struct lua_State;
 class ActorKnowledge;
@@ -26,7 +27,11 @@ public:
     /// then left open until the process ends, and its pending finalizers never run.
     static bool destroyLuaEnv(lua_State* pL, std::chrono::milliseconds bound);
 
-    /// How long closing one team's state may take at most, whatever its finalizers do.
+    /// Closes the states in their order within one bound that they share.
+    static void destroyLuaEnvs(const std::vector<lua_State*>& states,
+                               std::chrono::milliseconds bound = kCloseBound);
+
+    /// How long closing the teams' states may take at most, whatever their finalizers do.
     static const std::chrono::milliseconds kCloseBound;
 
 protected:

@@ -19,6 +19,7 @@
 #include <limits>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 // The map size stays 0 until the map reader sets it; the reader rejects sizes of 0 or less.
 Game::Game() : height(0.0), width(0.0), gameTime(0) {}
@@ -26,8 +27,11 @@ Game::Game() : height(0.0), width(0.0), gameTime(0) {}
 Game::~Game() {
     // First, while all a script can reach still exists: closing a state runs its finalizers,
     // and they may still hold a fighter's knowledge, an agent, a pack or the graph.
+    // They share one bound, in ascending team order.
+    std::vector<lua_State*> states;
     for (auto& team : luaTeams)
-        LuaAgent::destroyLuaEnv(team.second);
+        states.push_back(team.second);
+    LuaAgent::destroyLuaEnvs(states);
     luaTeams.clear();
     for (AbstractFrontend* frontend : frontends)
         delete frontend;

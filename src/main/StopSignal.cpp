@@ -1,7 +1,10 @@
 #include "main/StopSignal.h"
 
+#include <algorithm>
 #include <csignal>
-#include <string>
+#include <cstdlib>
+#include <cstring>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -9,6 +12,10 @@ namespace {
 volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t reported = 0;
 volatile std::sig_atomic_t resultsWritten = 0;
+volatile std::sig_atomic_t endLimited = 0;
+/// The line limitTheEnd was given, for the handler that may write it.
+char endLine[256];
+std::size_t endLineLength = 0;
 
 void writeLine(const char* text, std::size_t length) {
     // Nothing more can be done about a standard error that does not take the line.
@@ -16,16 +23,31 @@ void writeLine(const char* text, std::size_t length) {
     (void)written;
 }
 
-/// Only what is safe in a signal handler: the program did not stop within the grace time.
-void endNow(int) {
+/// Only what is safe in a signal handler: the line for a signal the program did not report.
+void writeSignalLine() {
     static const char none[] = "Fraymark: stopped by a signal; no results written\n";
     static const char kept[] = "Fraymark: stopped by a signal after the results were written\n";
-    if (!reported) {
-        if (resultsWritten)
-            writeLine(kept, sizeof(kept) - 1);
-        else
-            writeLine(none, sizeof(none) - 1);
+    if (resultsWritten)
+        writeLine(kept, sizeof(kept) - 1);
+    else
+        writeLine(none, sizeof(none) - 1);
+}
+
+void setTimer(long long microseconds) {
+    itimerval timer{};
+    timer.it_value.tv_sec = static_cast<time_t>(microseconds / 1000000);
+    timer.it_value.tv_usec = static_cast<suseconds_t>(microseconds % 1000000);
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
+/// The grace time or the end's bound is over.
+void endNow(int) {
+    if (stopSignal == 0 && endLimited) {
+        writeLine(endLine, endLineLength);
+        _exit(EXIT_SUCCESS);
     }
+    if (!reported)
+        writeSignalLine();
     _exit(StopSignal::statusFor(stopSignal));
 }
 
@@ -35,7 +57,29 @@ void onStop(int signalNumber) {
     if (stopSignal != 0)
         return;
     stopSignal = signalNumber;
-    alarm(StopSignal::kGraceSeconds);
+    // The grace time, unless the end's bound comes first.
+    long long grace = StopSignal::kGraceSeconds * 1000000LL;
+    itimerval left{};
+    getitimer(ITIMER_REAL, &left);
+    long long running = left.it_value.tv_sec * 1000000LL + left.it_value.tv_usec;
+    if (running == 0 || running > grace)
+        setTimer(grace);
+}
+
+/// The last word at the exit: a signal the program did not report ends it with the signal's
+/// status, even when it would have ended well by itself within the grace time.
+void atExit() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stops, nullptr);
+    if (stopSignal != 0 && !reported) {
+        writeSignalLine();
+        _exit(StopSignal::statusFor(stopSignal));
+    }
+    // What follows is no longer the program's (a sanitizer's leak check): it is not cut short.
+    setTimer(0);
 }
 
 void handle(int signalNumber, void (*handler)(int)) {
@@ -50,6 +94,9 @@ void handle(int signalNumber, void (*handler)(int)) {
 } // namespace
 
 void StopSignal::install() {
+    // Once, and before the game exists: the exit runs it after the game's teardown.
+    static const bool registered = std::atexit(atExit) == 0;
+    (void)registered;
     handle(SIGINT, onStop);
     handle(SIGTERM, onStop);
     handle(SIGALRM, endNow);
@@ -72,16 +119,39 @@ void StopSignal::noteResultsWritten() {
     resultsWritten = 1;
 }
 
+void StopSignal::limitTheEnd(std::chrono::milliseconds bound, const std::string& line) {
+    // The handlers read what is set here.
+    sigset_t handled, before;
+    sigemptyset(&handled);
+    sigaddset(&handled, SIGINT);
+    sigaddset(&handled, SIGTERM);
+    sigaddset(&handled, SIGALRM);
+    sigprocmask(SIG_BLOCK, &handled, &before);
+    std::string text = line + "\n";
+    endLineLength = std::min(text.size(), sizeof(endLine));
+    std::memcpy(endLine, text.data(), endLineLength);
+    endLimited = 1;
+    // A signal's grace time that already runs is left as it is when it ends first.
+    long long limit = std::chrono::duration_cast<std::chrono::microseconds>(bound).count();
+    itimerval left{};
+    getitimer(ITIMER_REAL, &left);
+    long long running = left.it_value.tv_sec * 1000000LL + left.it_value.tv_usec;
+    if (running == 0 || running > limit)
+        setTimer(std::max(limit, 1LL));
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 int StopSignal::statusFor(int signalNumber) {
     return 128 + signalNumber;
 }
 
 void StopSignal::reset() {
-    alarm(0);
+    setTimer(0);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGALRM, SIG_DFL);
     stopSignal = 0;
     reported = 0;
     resultsWritten = 0;
+    endLimited = 0;
 }

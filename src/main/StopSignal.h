@@ -1,9 +1,13 @@
 #ifndef FRAYMARK_MAIN_STOPSIGNAL_H
 #define FRAYMARK_MAIN_STOPSIGNAL_H
 
+#include <chrono>
+#include <string>
+
 /// Turns an interrupt or a termination signal into a request to stop the battle, which the main
 /// loop looks at once a frame. Should the program not stop within a grace time (a script that
-/// never returns, a blocking read), it ends itself from the signal handler.
+/// never returns, a blocking read), it ends itself from the signal handler. A signal is always
+/// reported: should the program end by itself after one, it ends with the signal's status.
 class StopSignal {
 public:
     /// Handles SIGINT and SIGTERM from now on. SDL's video start-up keeps a handler that is
@@ -17,6 +21,9 @@ public:
     /// From now on a signal no longer means the battle has no results: the teardown that
     /// follows them (a script's finalizers) may still be stopped.
     static void noteResultsWritten();
+    /// The rest of the process may take at most `bound`: then it ends with status 0 after
+    /// `line` on standard error, or, after a signal, as the signal asks.
+    static void limitTheEnd(std::chrono::milliseconds bound, const std::string& line);
     /// The shell's convention: 128 plus the signal's number.
     static int statusFor(int signalNumber);
     /// Seconds the program is given to stop by itself.

@@ -28,34 +28,13 @@ TEST(GuardedLuaState, ConstructorsAndFinalizersCannotBeMisused) {
     EXPECT_LT(after, before + 64 * 1024) << "the heap grew by " << after - before << " bytes";
 }
 
-namespace {
-
-std::vector<std::string> finalizerReports;
-
-/// report(text) in a script: notes the text.
-int reportFromScript(lua_State* state) {
-    finalizerReports.push_back(luaL_checkstring(state, 1));
-    return 0;
-}
-
-/// A new team state in which the chunk ran, with report(text) for its finalizers.
-lua_State* reportingState(const char* chunk) {
-    finalizerReports.clear();
-    lua_State* state = LuaAgent::createLuaEnv();
-    lua_pushcfunction(state, reportFromScript);
-    lua_setglobal(state, "report");
-    EXPECT_EQ(luaL_dostring(state, chunk), 0) << lua_tostring(state, -1);
-    lua_settop(state, 0);
-    return state;
-}
-
-} // namespace
-
 // Closing a team state runs every finalizer while the state still works: those that raise, a
-// million and more of them, kept by the globals or by the tables every script shares, and those
-// whose object only a class keeps, which see the globals emptied. None is left for the close, which
-// would leave each raising one's error on the stack (past a million, beyond its end) and free what
-// the others create without its own finalizer.
+// million and more of them, kept by the globals or by the tables every script shares, those
+// whose object only a class keeps, which see the globals emptied, a chain of them each leaving
+// the next behind, and those that a finalizer of the last phase puts back into a class or a
+// shared table. None is left for the close, which would leave each raising one's error on the
+// stack (past a million, beyond its end) and free what the others create without its own
+// finalizer: an engine value made there leaks, which the sanitizer build reports.
 TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
     struct Case {
         const char* what;
@@ -97,6 +76,26 @@ TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
          "Point(1, 2):remember(setmetatable({}, {__gc = function()\n"
          "  report('cached ' .. Vector4d(7, 8, 0, 0):value(0)) end}))\n",
          {"nil 6", "extra 5", "cached 7"}},
+        {"a chain of finalizers, each leaving the next link behind",
+         "local report, setmetatable, count = report, setmetatable, 0\n"
+         "local mt = {}\n"
+         "mt.__gc = function() count = count + 1\n"
+         "  if count < 300 then setmetatable({}, mt) else report('link ' .. count) end end\n"
+         "keep = setmetatable({}, mt)\n",
+         {"link 300"}},
+        {"finalizers of the last phase that store new ones in a class or a shared table",
+         "local report, setmetatable, Vector4d, string = report, setmetatable, Vector4d, string\n"
+         "class 'Thing'\n"
+         "function Thing:__init() end\n"
+         "local Thing = Thing\n"
+         "local function later(where)\n"
+         "  return setmetatable({}, {__gc = function()\n"
+         "    report(where .. ' ' .. Vector4d(9, 0, 0, 0):value(0)) end}) end\n"
+         "Vector4d.keep = setmetatable({}, {__gc = function()\n"
+         "  Vector4d.again = later('engine class') end})\n"
+         "string.keep = setmetatable({}, {__gc = function() string.again = later('string') end})\n"
+         "Thing.keep = setmetatable({}, {__gc = function() Thing.again = later('class') end})\n",
+         {"engine class 9", "string 9", "class 9"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,10 +109,13 @@ TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
     }
 }
 
-// Closing a state ends at its bound whatever the finalizers do: one that renews itself and raises
-// runs once a collection for as long as the bound lets it, and a million and a half raising
-// finalizers still pending at the bound are never handed to lua_close, which would overflow the
-// stack with their errors. Such a state stays open.
+// Closing a state ends at its bound whatever the finalizers do: one that renews itself, raising
+// or making an engine value each time, runs once a collection for as long as the bound lets it,
+// and a million and a half raising finalizers still pending at the bound are never handed to
+// lua_close, which would overflow the stack with their errors. Such a state stays open. The
+// collector a script set to run a whole cycle at every allocation runs no finalizer in the
+// engine's own rearranging of the state: the step's error would have passed the state as
+// drained to lua_close, which frees what the pending finalizers make there without theirs.
 TEST(GuardedLuaState, ClosingAStateEndsAtItsBound) {
     struct Case {
         const char* what;
@@ -130,6 +132,27 @@ TEST(GuardedLuaState, ClosingAStateEndsAtItsBound) {
          "local mt = {__gc = function() report('ran') error('no') end}\n"
          "keep = {}\n"
          "for i = 1, 1500000 do keep[i] = setmetatable({}, mt) end\n"},
+        {"a finalizer that renews itself and makes an engine value",
+         "local setmetatable, report, Vector4d = setmetatable, report, Vector4d\n"
+         "local mt = {}\n"
+         "mt.__gc = function() report('ran') Vector4d(1, 2, 3, 4) setmetatable({}, mt) end\n"
+         "setmetatable({}, mt)\n"},
+        // It raises only once the chunk is over. Its last two statements allocate nothing, and
+        // the restart makes the next allocation, the engine's, run a whole cycle.
+        {"a collector that runs at every allocation",
+         "over = false\n"
+         "collectgarbage('setpause', 0)\n"
+         "collectgarbage('setstepmul', 1000000)\n"
+         "local setmetatable, error, report, Vector4d = setmetatable, error, report, Vector4d\n"
+         "local mt = {}\n"
+         "mt.__gc = function()\n"
+         "  setmetatable({}, mt) if over then report('ran') error('again') end end\n"
+         "setmetatable({}, mt)\n"
+         "keep = {}\n"
+         "for i = 1, 3 do\n"
+         "  keep[i] = setmetatable({}, {__gc = function() Vector4d(1, 2, 3, 4) end}) end\n"
+         "over = true\n"
+         "collectgarbage('restart')\n"},
     };
     const auto bound = std::chrono::milliseconds(300);
     for (const Case& c : cases) {

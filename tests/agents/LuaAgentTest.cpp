@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -260,4 +262,35 @@ TEST(LuaAgent, AWeaponChosenByANumericStringIsTakenInHand) {
     world.step(10);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(me->getCurrentWeapon(), Enumerations::RocketLuncher);
+}
+
+// The teams' states share one bound: eight teams whose finalizers renew themselves and raise
+// take their parts of it, and a ninth, closed last, still has its quick finalizer run.
+TEST(LuaAgent, TheTeamsShareOneBoundToClose) {
+    const char* renewing = "local setmetatable, error = setmetatable, error\n"
+                           "local mt = {}\n"
+                           "mt.__gc = function() setmetatable({}, mt) error('again') end\n"
+                           "setmetatable({}, mt)\n";
+    std::vector<lua_State*> states;
+    finalizerReports.clear();
+    for (int team = 0; team < 8; ++team)
+        states.push_back(reportingState(renewing, false));
+    states.push_back(reportingState("keep = setmetatable({}, {__gc = function()\n"
+                                    "  report('quick') end})\n",
+                                    false));
+    const auto bound = std::chrono::milliseconds(900);
+    testing::internal::CaptureStderr();
+    auto start = std::chrono::steady_clock::now();
+    LuaAgent::destroyLuaEnvs(states, bound);
+    auto took = std::chrono::steady_clock::now() - start;
+    std::istringstream err(testing::internal::GetCapturedStderr());
+
+    EXPECT_LT(took, bound + std::chrono::seconds(2));
+    EXPECT_EQ(finalizerReports, std::vector<std::string>{"quick"});
+    int cut = 0;
+    for (std::string line; std::getline(err, line);) {
+        EXPECT_EQ(line.rfind("[Lua] A team's finalizers still ran after 0.", 0), 0u) << line;
+        ++cut;
+    }
+    EXPECT_EQ(cut, 8);
 }

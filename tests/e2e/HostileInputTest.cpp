@@ -1,3 +1,4 @@
+#include "main/EndBounds.h"
 #include "support/e2e/ProgramRun.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -358,58 +361,82 @@ TEST(HostileInput, AFinalizerAtTheExitOfAStoppedBattleFindsItsFighter) {
     EXPECT_FALSE(err.back().empty());
 }
 
-// The team states close within their bound whatever the finalizers do: the program exits soon
-// after its results, not when a finalizer that renews itself and raises, beside a million tables
-// that make each collection slow, gives up. Killed at the run's limit,
-// the status would be -1.
-TEST(HostileInput, AFinalizerThatRenewsItselfCannotHoldTheExit) {
+// The end of a battle keeps one bound whatever the finalizers do. Team 1's finalizer renews
+// itself and raises: its part of the states' bound ends its state's close. Team 2's never
+// returns: the process's bound ends the program, with status 0 and the results whole.
+TEST(HostileInput, TheEndOfABattleKeepsOneBound) {
     RunDirectory run(true);
-    // Not among the fuzzer's seeds, where every input would spend the whole bound.
     run.write("bots/renewing.lua", "local setmetatable, error = setmetatable, error\n"
                                    "local mt = {}\n"
                                    "mt.__gc = function() setmetatable({}, mt); error('again') end\n"
                                    "setmetatable({}, mt)\n"
-                                   "keep = {}\n"
-                                   "for i = 1, 1000000 do keep[i] = {} end\n"
                                    "function renewingonStart() end\n"
                                    "function renewingwhatTo(agent) agent:wait() end\n");
+    run.write("bots/endless.lua",
+              "keep = setmetatable({}, {__gc = function() while true do end end})\n"
+              "function endlessonStart() end\n"
+              "function endlesswhatTo(agent) agent:wait() end\n");
     run.write("hostile.faf", "H sc:bots/renewing.lua 1 30 105 skel\n"
-                             "E sc:bots/hunter.lua 2 370 195 staff\n");
+                             "E sc:bots/endless.lua 2 370 195 staff\n");
     ProgramResult result =
-        runProgram(run.path(), {"--map.actors.file", "hostile.faf", "--time", "1"}, 60);
+        runProgram(run.path(), {"--map.actors.file", "hostile.faf", "--time", "1"}, 90);
 
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
     std::vector<std::string> err = lines(result.err);
-    ASSERT_GE(err.size(), 2u) << result.err;
-    EXPECT_EQ(err[err.size() - 2], "Exit ok .");
-    EXPECT_EQ(err.back().rfind("[Lua] A team's finalizers still ran after ", 0), 0u) << err.back();
-    EXPECT_EQ(lines(run.read("result.txt")).size(), 2u);
+    ASSERT_GE(err.size(), 3u) << result.err;
+    EXPECT_EQ(err[err.size() - 3], "Exit ok .");
+    EXPECT_EQ(err[err.size() - 2].rfind("[Lua] A team's finalizers still ran after ", 0), 0u)
+        << err[err.size() - 2];
+    std::ostringstream line;
+    line << "[Lua] Finalizers still ran " << EndBounds::kProcess.count() / 1000.0
+         << " s after the results; the program ends without the rest of them";
+    EXPECT_EQ(err.back(), line.str());
+    // Battle, start-up and the bound, with room for a loaded machine; not the run's limit.
+    EXPECT_LT(result.wallSeconds, std::chrono::duration<double>(EndBounds::kProcess).count() + 20);
+    std::vector<std::string> results = lines(run.read("result.txt"));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_NE(result.out.find(results[1]), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("E Kills: "), std::string::npos) << result.out;
 }
 
 // A signal while the states close comes after the results: the line says they were written, and
-// they stay. The finalizer says "ready" and never returns, so the grace time ends the program.
+// they stay, whether the close then ends by itself within the grace time or never does. The
+// finalizer says "ready" when it starts.
 TEST(HostileInput, ASignalWhileTheStatesCloseKeepsTheResults) {
-    RunDirectory run(true);
-    run.write("bots/endless.lua", "keep = setmetatable({}, {__gc = function()\n"
-                                  "  io.open('ready', 'w'):close()\n"
-                                  "  while true do end\n"
-                                  "end})\n"
-                                  "function endlessonStart() end\n"
-                                  "function endlesswhatTo(agent) agent:wait() end\n");
-    run.write("hostile.faf", "H sc:bots/endless.lua 1 30 105 skel\n"
-                             "E sc:bots/hunter.lua 2 370 195 staff\n");
-    ProgramResult result = runProgram(
-        run.path(), {"--map.actors.file", "hostile.faf", "--time", "1"}, 60, SIGINT, 0, "ready");
+    struct Case {
+        std::string what;
+        std::string finalizer; // after it said "ready"
+    };
+    const Case cases[] = {
+        {"a finalizer that never returns", "while true do end\n"},
+        {"a finalizer that returns within the grace time",
+         "local t = os.clock() while os.clock() - t < 0.5 do end\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory run(true);
+        run.write("bots/closing.lua", "keep = setmetatable({}, {__gc = function()\n"
+                                      "  io.open('ready', 'w'):close()\n" +
+                                          c.finalizer +
+                                          "end})\n"
+                                          "function closingonStart() end\n"
+                                          "function closingwhatTo(agent) agent:wait() end\n");
+        run.write("hostile.faf", "H sc:bots/closing.lua 1 30 105 skel\n"
+                                 "E sc:bots/hunter.lua 2 370 195 staff\n");
+        ProgramResult result =
+            runProgram(run.path(), {"--map.actors.file", "hostile.faf", "--time", "1"}, 60, SIGINT,
+                       0, "ready");
 
-    EXPECT_EQ(result.status, 128 + SIGINT) << result.err;
-    std::vector<std::string> err = lines(result.err);
-    ASSERT_GE(err.size(), 2u) << result.err;
-    EXPECT_EQ(err[err.size() - 2], "Exit ok .");
-    EXPECT_EQ(err.back(), "Fraymark: stopped by a signal after the results were written");
-    std::vector<std::string> results = lines(run.read("result.txt"));
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0].rfind("TIME: ", 0), 0u);
-    EXPECT_EQ(results[1].rfind("RESULT: ", 0), 0u);
-    EXPECT_NE(result.out.find(results[1]), std::string::npos) << result.out;
+        EXPECT_EQ(result.status, 128 + SIGINT) << result.err;
+        std::vector<std::string> err = lines(result.err);
+        ASSERT_GE(err.size(), 2u) << result.err;
+        EXPECT_EQ(err[err.size() - 2], "Exit ok .");
+        EXPECT_EQ(err.back(), "Fraymark: stopped by a signal after the results were written");
+        std::vector<std::string> results = lines(run.read("result.txt"));
+        ASSERT_EQ(results.size(), 2u);
+        EXPECT_EQ(results[0].rfind("TIME: ", 0), 0u);
+        EXPECT_EQ(results[1].rfind("RESULT: ", 0), 0u);
+        EXPECT_NE(result.out.find(results[1]), std::string::npos) << result.out;
+    }
 }

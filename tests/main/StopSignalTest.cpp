@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <sys/time.h>
 
 TEST(StopSignal, TheFirstSignalAsksToStop) {
     StopSignal::install();
@@ -16,4 +18,39 @@ TEST(StopSignal, TheFirstSignalAsksToStop) {
     // Before the grace time ends the program.
     StopSignal::reset();
     EXPECT_EQ(StopSignal::received(), 0);
+}
+
+// The end's bound and a signal's grace time share one timer: whichever ends first holds, so a
+// signal near the end's bound does not lengthen the end.
+TEST(StopSignal, TheEndsBoundAndTheGraceTimeEndWhicheverComesFirst) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* what;
+        milliseconds bound;
+        bool signalFirst;
+        milliseconds most; // the timer's time left at the most
+    };
+    const milliseconds grace(StopSignal::kGraceSeconds * 1000);
+    const Case cases[] = {
+        {"a bound shorter than the grace", milliseconds(300), false, milliseconds(300)},
+        {"a bound longer than the grace", milliseconds(5000), false, grace},
+        {"a signal before the bound", milliseconds(5000), true, grace},
+        {"a signal before a shorter bound", milliseconds(300), true, milliseconds(300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StopSignal::install();
+        if (c.signalFirst)
+            std::raise(SIGTERM);
+        StopSignal::limitTheEnd(c.bound, "cut short");
+        if (!c.signalFirst)
+            std::raise(SIGTERM);
+        itimerval left{};
+        getitimer(ITIMER_REAL, &left);
+        StopSignal::reset();
+        milliseconds running(left.it_value.tv_sec * 1000 + left.it_value.tv_usec / 1000);
+        EXPECT_GT(running, milliseconds(0));
+        EXPECT_LE(running, c.most);
+        EXPECT_GT(running, c.most - milliseconds(200));
+    }
 }

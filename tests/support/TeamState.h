@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 /// A team's Lua state with the scripting interface, closed as the game closes it.
 struct StateCloser {
@@ -42,6 +43,28 @@ inline std::string globalText(lua_State* state, const char* name) {
     std::string result = text ? text : "(nil)";
     lua_pop(state, 1);
     return result;
+}
+
+/// What the finalizers of a reportingState reported, in their order.
+inline std::vector<std::string> finalizerReports;
+
+/// report(text) in a script: notes the text.
+inline int reportFromScript(lua_State* state) {
+    finalizerReports.push_back(luaL_checkstring(state, 1));
+    return 0;
+}
+
+/// A new team state in which the chunk ran, with report(text) for its finalizers. The reports
+/// noted before are forgotten when `fresh` is set.
+inline lua_State* reportingState(const char* chunk, bool fresh = true) {
+    if (fresh)
+        finalizerReports.clear();
+    lua_State* state = LuaAgent::createLuaEnv();
+    lua_pushcfunction(state, reportFromScript);
+    lua_setglobal(state, "report");
+    EXPECT_EQ(luaL_dostring(state, chunk), 0) << lua_tostring(state, -1);
+    lua_settop(state, 0);
+    return state;
 }
 
 #endif
