@@ -421,7 +421,7 @@ void LuaAgent::destroyLuaEnvs(const std::vector<lua_State*>& states,
     const std::chrono::milliseconds least(100);
     Clock::time_point deadline = Clock::now() + bound;
     for (std::size_t i = 0; i < states.size(); ++i) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        auto left = std::chrono::round<std::chrono::milliseconds>(deadline - Clock::now());
         auto share = left / static_cast<long>(states.size() - i);
         destroyLuaEnv(states[i], std::max(share, least));
     }
