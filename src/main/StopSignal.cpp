@@ -40,6 +40,26 @@ void setTimer(long long microseconds) {
     setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
+/// Sets the timer to end in `microseconds`, unless it already ends sooner.
+void endNoLaterThan(long long microseconds) {
+    itimerval left{};
+    getitimer(ITIMER_REAL, &left);
+    long long running = left.it_value.tv_sec * 1000000LL + left.it_value.tv_usec;
+    if (running == 0 || running > microseconds)
+        setTimer(std::max(microseconds, 1LL));
+}
+
+/// The signals whose handlers read what the program sets.
+sigset_t handledSignals(bool alarm) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    if (alarm)
+        sigaddset(&signals, SIGALRM);
+    return signals;
+}
+
 /// The grace time or the end's bound is over.
 void endNow(int) {
     if (stopSignal == 0 && endLimited) {
@@ -58,21 +78,13 @@ void onStop(int signalNumber) {
         return;
     stopSignal = signalNumber;
     // The grace time, unless the end's bound comes first.
-    long long grace = StopSignal::kGraceSeconds * 1000000LL;
-    itimerval left{};
-    getitimer(ITIMER_REAL, &left);
-    long long running = left.it_value.tv_sec * 1000000LL + left.it_value.tv_usec;
-    if (running == 0 || running > grace)
-        setTimer(grace);
+    endNoLaterThan(StopSignal::kGraceSeconds * 1000000LL);
 }
 
 /// The last word at the exit: a signal the program did not report ends it with the signal's
 /// status, even when it would have ended well by itself within the grace time.
 void atExit() {
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
+    sigset_t stops = handledSignals(false);
     sigprocmask(SIG_BLOCK, &stops, nullptr);
     if (stopSignal != 0 && !reported) {
         writeSignalLine();
@@ -121,23 +133,15 @@ void StopSignal::noteResultsWritten() {
 
 void StopSignal::limitTheEnd(std::chrono::milliseconds bound, const std::string& line) {
     // The handlers read what is set here.
-    sigset_t handled, before;
-    sigemptyset(&handled);
-    sigaddset(&handled, SIGINT);
-    sigaddset(&handled, SIGTERM);
-    sigaddset(&handled, SIGALRM);
+    sigset_t handled = handledSignals(true);
+    sigset_t before;
     sigprocmask(SIG_BLOCK, &handled, &before);
     std::string text = line + "\n";
     endLineLength = std::min(text.size(), sizeof(endLine));
     std::memcpy(endLine, text.data(), endLineLength);
     endLimited = 1;
     // A signal's grace time that already runs is left as it is when it ends first.
-    long long limit = std::chrono::duration_cast<std::chrono::microseconds>(bound).count();
-    itimerval left{};
-    getitimer(ITIMER_REAL, &left);
-    long long running = left.it_value.tv_sec * 1000000LL + left.it_value.tv_usec;
-    if (running == 0 || running > limit)
-        setTimer(std::max(limit, 1LL));
+    endNoLaterThan(std::chrono::duration_cast<std::chrono::microseconds>(bound).count());
     sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
