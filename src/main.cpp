@@ -14,10 +14,10 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 static std::uint32_t maxFrames = kTicksPerSecond;
@@ -83,11 +83,8 @@ static int runBattle(int argc, char* argv[]) {
     StopSignal::noteResultsWritten();
     std::cerr << "Exit ok .\n";
     // The teams' finalizers run as the game goes; none may hold the process.
-    std::ostringstream line;
-    line << "[Lua] Finalizers still ran " << EndBounds::kProcess.count() / 1000.0
-         << " s after the results; the program ends without the rest of them";
-    StopSignal::limitTheEnd(EndBounds::kProcess, line.str());
-    return 0;
+    StopSignal::limitTheEnd(EndBounds::kProcess, "the results", EXIT_SUCCESS);
+    return EXIT_SUCCESS;
 }
 
 /// One line on standard error, also for a reason that ends with its own line end.
@@ -109,5 +106,7 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& e) {
         report(e.what());
     }
-    return 1;
+    // The scripts may have run already: their finalizers may not hold the exit either.
+    StopSignal::limitTheEnd(EndBounds::kProcess, "the error", EXIT_FAILURE);
+    return EXIT_FAILURE;
 }

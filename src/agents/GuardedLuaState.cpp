@@ -2,6 +2,8 @@
 
 #include "agents/ActorKnowledge.h"
 #include "agents/LuaAgent.h"
+#include "main/EndBounds.h"
+#include "main/StopSignal.h"
 
 // luabind still includes the old boost/bind header.
 #define BOOST_BIND_GLOBAL_PLACEHOLDERS
@@ -15,12 +17,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
 
 using luabind::detail::class_rep;
+
+/// What the end's line names as the cause of the end.
+std::string exitCause(int status) {
+    return "os.exit(" + std::to_string(status) + ")";
+}
 using luabind::detail::object_rep;
 
 // The guards on the binding: luabind trusts what a script hands its operators, constructors and
@@ -222,6 +231,57 @@ void guardInstances(lua_State* pL) {
     lua_pop(pL, 1);
 }
 
+// A bot's os.exit.
+
+/// The status a bot's os.exit asked for during the engine's present call into a state.
+bool exitAsked = false;
+int exitStatus = EXIT_SUCCESS;
+
+/// os.exit(status): the program ends with the status once the engine has its call back. Ending
+/// it here, deep in the script's frames, would leave what they hold on the state's stack, out of
+/// the close's reach: lua_close would run those finalizers, and past a million raising ones its
+/// stack overflows. So the call unwinds as an error does (a pcall around it only delays the
+/// end). While the program ends already (a finalizer at the close), only the status it ends
+/// with changes; the rest of the finalizers still run, within the end's bound.
+int exitProgram(lua_State* pL) {
+    int status = EXIT_SUCCESS;
+    if (lua_isboolean(pL, 1))
+        status = lua_toboolean(pL, 1) ? EXIT_SUCCESS : EXIT_FAILURE;
+    else
+        status = luaL_optint(pL, 1, EXIT_SUCCESS);
+    if (StopSignal::ending()) {
+        // Nothing may throw past here: a C++ exception must not cross Lua's frames.
+        try {
+            StopSignal::limitTheEnd(EndBounds::kProcess, exitCause(status), status);
+        } catch (...) {
+            // The status stays the one the end began with.
+        }
+    } else {
+        exitAsked = true;
+        exitStatus = status;
+    }
+    lua_pushfstring(pL, "os.exit(%d): the program ends", status);
+    return lua_error(pL);
+}
+
+/// Ends the program when the call into a state that just returned asked for it.
+void exitIfAsked() {
+    if (!exitAsked)
+        return;
+    StopSignal::limitTheEnd(EndBounds::kProcess, exitCause(exitStatus), exitStatus);
+    std::exit(exitStatus);
+}
+
+/// os.exit takes the place of Lua's.
+void replaceExit(lua_State* pL) {
+    lua_getglobal(pL, "os");
+    if (lua_istable(pL, -1)) {
+        lua_pushcfunction(pL, exitProgram);
+        lua_setfield(pL, -2, "exit");
+    }
+    lua_pop(pL, 1);
+}
+
 // The calls in protection.
 
 /// Message of a failed load: the error value, or what kind of value it was. Outside any
@@ -241,6 +301,7 @@ std::string errorText(lua_State* pL) {
 /// Calls the function with one light userdata argument in protection; false when it failed,
 /// with the error value left on the stack.
 bool protectedCall(lua_State* pL, lua_CFunction function, void* argument) {
+    exitAsked = false;
     // lua_checkstack is protected itself; a stack that cannot grow fails the call.
     if (!lua_checkstack(pL, 2)) {
         lua_pushnil(pL);
@@ -390,46 +451,74 @@ void restoreSharedTables(lua_State* pL) {
     lua_pop(pL, 1);
 }
 
+/// Puts new empty tables in the registry in place of the globals and the loaded modules. The ones
+/// before, with what a finalizer stored in them and any metatable it gave them, are then garbage
+/// like any other script value. Both keys are in the registry already: once the two tables
+/// exist nothing allocates, so a failure changes nothing.
+void putFreshRoots(lua_State* pL) {
+    lua_newtable(pL);
+    lua_newtable(pL);
+    lua_pushliteral(pL, "_LOADED");
+    lua_insert(pL, -2);
+    lua_rawset(pL, LUA_REGISTRYINDEX);
+    lua_rawseti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+}
+
 /// Leaves the globals table and the loaded modules reachable only from the scripts' own values;
-/// both are kept aside, weakly, for emptyScriptTables. A state is cut once. All that may fail
-/// (an allocation) comes before the first change, so a cut that failed can be tried again.
+/// both are kept aside, weakly, for emptyScriptTables. All that may fail (an allocation) comes
+/// before each change, so a cut that failed can be tried again.
 int cutScriptRoots(lua_State* pL) {
     lua_rawgetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
     bool cut = lua_istable(pL, -1);
     lua_pop(pL, 1);
-    if (cut)
-        return 0;
-    lua_createtable(pL, 2, 0);
-    lua_createtable(pL, 0, 1);
-    lua_pushliteral(pL, "v");
-    lua_setfield(pL, -2, "__mode");
-    lua_setmetatable(pL, -2);
-    lua_rawgeti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
-    lua_rawseti(pL, -2, 1);
-    lua_pushliteral(pL, "_LOADED");
-    lua_rawget(pL, LUA_REGISTRYINDEX);
-    lua_rawseti(pL, -2, 2);
-    lua_newtable(pL);
-    lua_newtable(pL);
-    lua_pushliteral(pL, "_LOADED");
-    lua_pushvalue(pL, -4);
-    lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
-    // Both keys below are in the registry already: nothing allocates from here on.
-    lua_pushvalue(pL, -2);
-    lua_rawset(pL, LUA_REGISTRYINDEX);
-    lua_pushvalue(pL, -2);
-    lua_rawseti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
-    lua_pop(pL, 3);
+    if (!cut) {
+        lua_createtable(pL, 2, 0);
+        lua_createtable(pL, 0, 1);
+        lua_pushliteral(pL, "v");
+        lua_setfield(pL, -2, "__mode");
+        lua_setmetatable(pL, -2);
+        lua_rawgeti(pL, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+        lua_rawseti(pL, -2, 1);
+        lua_pushliteral(pL, "_LOADED");
+        lua_rawget(pL, LUA_REGISTRYINDEX);
+        lua_rawseti(pL, -2, 2);
+        lua_rawsetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
+    }
+    putFreshRoots(pL);
     return 0;
 }
+
+// What of a team state a plain script (no debug library) can write to, and what the close does
+// with each at every step, so that nothing a finalizer stores survives the drain:
+// - the globals and the loaded modules: new empty tables (putFreshRoots). `load`, `loadfile`
+//   and `dofile` hand their chunks the registry's globals, `require` stores its modules in the
+//   registry's loaded modules, and a script can give those globals a metatable. The state's
+//   first two are emptied as well: the finalizers of the last phase find every global nil.
+// - `_PRELOAD` (package.preload), the strings' metatable, the `string` library it indexes and the
+//   files' metatable: put back as made, with their metatables.
+// - the classes: those made with `class` emptied, the engine's two tables put back as
+//   registered. luabind's own tables (the classes' and instances' metatables, its registries)
+//   answer getmetatable with `true`: no script reaches them.
+// - io's default input and output: harmless. A script can make any file the default, but a file
+//   holds no script value and its finalizer is the io library's own close (the files' metatable
+//   is put back), which runs no script. A pipe from io.popen waits for its command as it closes,
+//   at the close of the state, within the end's bound.
+// - `_CLIBS`, the C libraries that package.loadlib and require loaded: harmless. It holds paths
+//   and handles only, and its finalizer, the package library's, unloads them in the close.
+// - the main thread's stack: empty of the scripts, as every call into the state returns before
+//   the state closes; os.exit unwinds the script's call first.
+// - the engine's own entries (the copies of the classes and shared tables, the cut tables): never
+//   handed to a script.
 
 /// What the state itself still holds of the scripts once their roots are cut: the old globals
 /// and modules, which any function of a script keeps, what the scripts put in the classes, and
 /// what they put in the libraries' shared tables. A class's method holds its script's globals,
-/// and the state holds every class for good. This empties the old globals and modules and the
-/// classes made with `class`, and puts the engine classes' tables and the shared tables back as
-/// they were made. It can be done again, after a finalizer stored something there anew.
+/// and the state holds every class for good. This puts new empty globals and modules in place,
+/// empties the old globals and modules and the classes made with `class`, and puts the engine
+/// classes' tables and the shared tables back as they were made. It can be done again, after a
+/// finalizer stored something there anew.
 int emptyScriptTables(lua_State* pL) {
+    putFreshRoots(pL);
     lua_rawgetp(pL, LUA_REGISTRYINDEX, &kCutTablesKey);
     for (int i = 1; i <= 2 && lua_istable(pL, -1); ++i) {
         lua_rawgeti(pL, -1, i);
@@ -554,6 +643,7 @@ std::vector<lua_State*>* const leftOpen = new std::vector<lua_State*>();
 } // namespace
 
 void GuardedLuaState::guard(lua_State* pL) {
+    replaceExit(pL);
     guardInstances(pL);
     keepClassTables(pL);
     keepSharedTables(pL);
@@ -562,6 +652,7 @@ void GuardedLuaState::guard(lua_State* pL) {
 bool GuardedLuaState::runFile(lua_State* pL, const std::string& filename, std::string& error) {
     int top = lua_gettop(pL);
     bool ran = protectedCall(pL, runScript, const_cast<char*>(filename.c_str()));
+    exitIfAsked();
     if (!ran)
         error = errorText(pL);
     // Drop the error message, or whatever the main chunk returned, so the stack stays clean.
@@ -574,6 +665,7 @@ bool GuardedLuaState::callGlobal(lua_State* pL, const std::string& name, LuaAgen
     int top = lua_gettop(pL);
     CallbackCall call{name.c_str(), agent, knowledge, time};
     bool ran = protectedCall(pL, runCallback, &call);
+    exitIfAsked();
     // Drop the error value.
     lua_settop(pL, top);
     return ran;

@@ -18,7 +18,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -227,17 +226,6 @@ ActorInfo infoListAt(const std::vector<ActorInfo>& list, double index) {
     return list[checkedIndex(index, static_cast<int>(list.size()), "vectorOfActorInfo:at")];
 }
 
-/// os.exit as Lua's, but it never closes the state: the game closes every team's state when
-/// the process exits, and a state closed here as well would be closed twice.
-int exitLeavingTheState(lua_State* pL) {
-    int status = EXIT_SUCCESS;
-    if (lua_isboolean(pL, 1))
-        status = lua_toboolean(pL, 1) ? EXIT_SUCCESS : EXIT_FAILURE;
-    else
-        status = luaL_optint(pL, 1, EXIT_SUCCESS);
-    std::exit(status);
-}
-
 /// The script base name: the path without its first directory and its last four characters.
 std::string scriptBaseName(const std::string& path) {
     std::string::size_type slash = path.find('/');
@@ -288,10 +276,6 @@ lua_State* LuaAgent::createLuaEnv() {
     if (pL == nullptr)
         throw std::bad_alloc();
     luaL_openlibs(pL);
-    lua_getglobal(pL, "os");
-    lua_pushcfunction(pL, exitLeavingTheState);
-    lua_setfield(pL, -2, "exit");
-    lua_pop(pL, 1);
     luabind::open(pL);
 
     using namespace luabind;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <sstream>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -13,7 +16,11 @@ volatile std::sig_atomic_t stopSignal = 0;
 volatile std::sig_atomic_t reported = 0;
 volatile std::sig_atomic_t resultsWritten = 0;
 volatile std::sig_atomic_t endLimited = 0;
-/// The line limitTheEnd was given, for the handler that may write it.
+/// The status the program ends with, should its end's bound end it.
+volatile std::sig_atomic_t endStatus = 0;
+/// The status changed while the program ended: it ends with endStatus however it ends.
+volatile std::sig_atomic_t endStatusChanged = 0;
+/// The line the handler writes when the end's bound ends the program.
 char endLine[256];
 std::size_t endLineLength = 0;
 
@@ -64,7 +71,7 @@ sigset_t handledSignals(bool alarm) {
 void endNow(int) {
     if (stopSignal == 0 && endLimited) {
         writeLine(endLine, endLineLength);
-        _exit(EXIT_SUCCESS);
+        _exit(endStatus);
     }
     if (!reported)
         writeSignalLine();
@@ -89,6 +96,12 @@ void atExit() {
     if (stopSignal != 0 && !reported) {
         writeSignalLine();
         _exit(StopSignal::statusFor(stopSignal));
+    }
+    // The exit began with another status than the one asked for since.
+    if (endStatusChanged) {
+        std::cout.flush();
+        std::fflush(nullptr);
+        _exit(endStatus);
     }
     // What follows is no longer the program's (a sanitizer's leak check): it is not cut short.
     setTimer(0);
@@ -131,18 +144,34 @@ void StopSignal::noteResultsWritten() {
     resultsWritten = 1;
 }
 
-void StopSignal::limitTheEnd(std::chrono::milliseconds bound, const std::string& line) {
+void StopSignal::limitTheEnd(std::chrono::milliseconds bound, const std::string& cause,
+                             int status) {
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::ostringstream text;
+    text << "[Lua] Finalizers still ran " << bound.count() / 1000.0 << " s after " << cause
+         << "; the program ends without the rest of them\n";
+    std::string line = text.str();
     // The handlers read what is set here.
     sigset_t handled = handledSignals(true);
     sigset_t before;
     sigprocmask(SIG_BLOCK, &handled, &before);
-    std::string text = line + "\n";
-    endLineLength = std::min(text.size(), sizeof(endLine));
-    std::memcpy(endLine, text.data(), endLineLength);
-    endLimited = 1;
-    // A signal's grace time that already runs is left as it is when it ends first.
-    endNoLaterThan(std::chrono::duration_cast<std::chrono::microseconds>(bound).count());
+    if (endLimited) {
+        endStatusChanged = endStatusChanged || status != endStatus;
+        endStatus = status;
+    } else {
+        endLineLength = std::min(line.size(), sizeof(endLine));
+        std::memcpy(endLine, line.data(), endLineLength);
+        endStatus = status;
+        endLimited = 1;
+        // A signal's grace time that already runs is left as it is when it ends first.
+        endNoLaterThan(std::chrono::duration_cast<std::chrono::microseconds>(bound).count());
+    }
     sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+bool StopSignal::ending() {
+    return endLimited;
 }
 
 int StopSignal::statusFor(int signalNumber) {
@@ -158,4 +187,6 @@ void StopSignal::reset() {
     reported = 0;
     resultsWritten = 0;
     endLimited = 0;
+    endStatus = 0;
+    endStatusChanged = 0;
 }

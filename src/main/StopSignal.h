@@ -21,9 +21,16 @@ public:
     /// From now on a signal no longer means the battle has no results: the teardown that
     /// follows them (a script's finalizers) may still be stopped.
     static void noteResultsWritten();
-    /// The rest of the process may take at most `bound`: then it ends with status 0 after
-    /// `line` on standard error, or, after a signal, as the signal asks.
-    static void limitTheEnd(std::chrono::milliseconds bound, const std::string& line);
+    /// The program ends (`cause`: "the results", "the error", "os.exit(3)"), and the rest of the
+    /// process, the teams' finalizers included, may take at most `bound`: past it the program
+    /// ends with `status` after one line on standard error, or, after a signal, as the signal
+    /// asks. What the program wrote so far is flushed first, so that cutting the end loses none
+    /// of it. Called again while the program ends, the bound and the line already set hold; only
+    /// the status becomes the new one, and the program ends with it however it ends (a bot's
+    /// os.exit in a finalizer at the close).
+    static void limitTheEnd(std::chrono::milliseconds bound, const std::string& cause, int status);
+    /// Whether the program is ending: limitTheEnd was called.
+    static bool ending();
     /// The shell's convention: 128 plus the signal's number.
     static int statusFor(int signalNumber);
     /// Seconds the program is given to stop by itself.

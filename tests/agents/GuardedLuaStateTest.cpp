@@ -31,10 +31,11 @@ TEST(GuardedLuaState, ConstructorsAndFinalizersCannotBeMisused) {
 // Closing a team state runs every finalizer while the state still works: those that raise, a
 // million and more of them, kept by the globals or by the tables every script shares, those
 // whose object only a class keeps, which see the globals emptied, a chain of them each leaving
-// the next behind, and those that a finalizer of the last phase puts back into a class or a
-// shared table. None is left for the close, which would leave each raising one's error on the
-// stack (past a million, beyond its end) and free what the others create without its own
-// finalizer: an engine value made there leaks, which the sanitizer build reports.
+// the next behind, those that a finalizer of the last phase puts back into a class or a shared
+// table, and those it puts into the globals or the modules that stand in for the cut ones. None is
+// left for the close, which would leave each raising one's error on the stack (past a million,
+// beyond its end) and free what the others create without its own finalizer: an engine value made
+// there leaks, which the sanitizer build reports.
 TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
     struct Case {
         const char* what;
@@ -96,6 +97,33 @@ TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
          "string.keep = setmetatable({}, {__gc = function() string.again = later('string') end})\n"
          "Thing.keep = setmetatable({}, {__gc = function() Thing.again = later('class') end})\n",
          {"engine class 9", "string 9", "class 9"}},
+        // Chains through the globals and the loaded modules that stand in the registry once the
+        // roots are cut: a link left there for lua_close would make the next one there, which
+        // would never run, and its engine value would leak.
+        {"a chain that the fresh globals keep, through load",
+         "local report, load, setmetatable, Vector4d, count = report, load, setmetatable,\n"
+         "  Vector4d, 0\n"
+         "local function link() return setmetatable({}, {__gc = function() count = count + 1\n"
+         "  if count < 3 then load('return _ENV')().kept = link()\n"
+         "  else report('load ' .. Vector4d(count, 0, 0, 0):value(0)) end end}) end\n"
+         "keep = link()\n",
+         {"load 3"}},
+        {"a chain that the loaded modules keep, through require",
+         "local report, require, preload, setmetatable, Vector4d, count = report, require,\n"
+         "  package.preload, setmetatable, Vector4d, 0\n"
+         "local function link() return setmetatable({}, {__gc = function() count = count + 1\n"
+         "  if count < 3 then preload['link' .. count] = link require('link' .. count)\n"
+         "  else report('require ' .. Vector4d(count, 0, 0, 0):value(0)) end end}) end\n"
+         "keep = link()\n",
+         {"require 3"}},
+        {"a chain on the fresh globals' metatable",
+         "local report, load, setmetatable, Vector4d, count = report, load, setmetatable,\n"
+         "  Vector4d, 0\n"
+         "local function link() return {__gc = function() count = count + 1\n"
+         "  if count < 3 then setmetatable(load('return _ENV')(), link())\n"
+         "  else report('metatable ' .. Vector4d(count, 0, 0, 0):value(0)) end end} end\n"
+         "keep = setmetatable({}, link())\n",
+         {"metatable 3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +116,54 @@ TEST(HostileInput, OsExitEndsWithItsStatusAndClosesTheStateOnce) {
         EXPECT_EQ(err.back(), "closed");
         EXPECT_EQ(result.err.find("closed"), result.err.rfind("closed"));
         EXPECT_FALSE(run.exists("result.txt"));
+    }
+}
+
+// os.exit ends the program with its status wherever a bot calls it: in the main chunk, in a
+// callback (it unwinds the call first, so the close finalizes what the call's frames held, and a
+// pcall around it only delays the end) and in a finalizer at the close of a finished battle,
+// whose results stay.
+TEST(HostileInput, OsExitKeepsItsStatusWhereverABotCallsIt) {
+    struct Case {
+        std::string what;
+        std::string bot; // before the callbacks
+        std::string decision;
+        int status;
+        std::string written; // a line the bot writes
+        bool results;
+    };
+    const Case cases[] = {
+        {"the main chunk", "os.exit(3)\n", "agent:wait()", 3, "", false},
+        {"a callback whose frames hold a finalizer",
+         "local setmetatable, io, Vector4d = setmetatable, io, Vector4d\n"
+         "local function held() return setmetatable({}, {__gc = function()\n"
+         "  setmetatable({}, {__gc = function()\n"
+         "    io.stderr:write('held ', Vector4d(1, 0, 0, 0):value(0), '\\n') end}) end}) end\n",
+         "local kept = held() os.exit(2)", 2, "held 1", false},
+        {"a pcall around it", "", "pcall(os.exit, 4) io.stderr:write('caught\\n') agent:wait()", 4,
+         "caught", false},
+        {"a finalizer at the close",
+         "keep = setmetatable({}, {__gc = function() os.exit(6) end})\n", "agent:wait()", 6,
+         "Exit ok .", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory run;
+        run.write("random", kEmptyMap);
+        run.write("bots/quit.lua", c.bot +
+                                       "function quitonStart() end\n"
+                                       "function quitwhatTo(agent) " +
+                                       c.decision + " end\n");
+        run.write("actors.faf", "A sc:bots/quit.lua 1 10 10 skel\nB ms 2 90 90 skel\n");
+        ProgramResult result = runProgram(run.path(), {"--time", "1"}, 30);
+
+        EXPECT_EQ(result.status, c.status) << result.err;
+        std::vector<std::string> err = lines(result.err);
+        if (!c.written.empty()) {
+            EXPECT_NE(std::find(err.begin(), err.end(), c.written), err.end()) << result.err;
+        }
+        EXPECT_EQ(run.exists("result.txt"), c.results);
+        EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
     }
 }
 
@@ -361,43 +411,88 @@ TEST(HostileInput, AFinalizerAtTheExitOfAStoppedBattleFindsItsFighter) {
     EXPECT_FALSE(err.back().empty());
 }
 
-// The end of a battle keeps one bound whatever the finalizers do. Team 1's finalizer renews
-// itself and raises: its part of the states' bound ends its state's close. Team 2's never
-// returns: the process's bound ends the program, with status 0 and the results whole.
+// The end of a battle keeps one bound whatever the finalizers do, on every way out. At the
+// normal end team 1's finalizer renews itself and raises: its part of the states' bound ends its
+// state's close. Team 2's never returns: the process's bound ends the program, with status 0 and
+// the results whole. The same finalizer cannot hold an os.exit, whose status the program keeps,
+// nor the exit after an error once the scripts ran (a map too small to draw). The runs go side
+// by side: each waits for the bound.
 TEST(HostileInput, TheEndOfABattleKeepsOneBound) {
-    RunDirectory run(true);
-    run.write("bots/renewing.lua", "local setmetatable, error = setmetatable, error\n"
-                                   "local mt = {}\n"
-                                   "mt.__gc = function() setmetatable({}, mt); error('again') end\n"
-                                   "setmetatable({}, mt)\n"
-                                   "function renewingonStart() end\n"
-                                   "function renewingwhatTo(agent) agent:wait() end\n");
-    run.write("bots/endless.lua",
-              "keep = setmetatable({}, {__gc = function() while true do end end})\n"
-              "function endlessonStart() end\n"
-              "function endlesswhatTo(agent) agent:wait() end\n");
-    run.write("hostile.faf", "H sc:bots/renewing.lua 1 30 105 skel\n"
-                             "E sc:bots/endless.lua 2 370 195 staff\n");
-    ProgramResult result =
-        runProgram(run.path(), {"--map.actors.file", "hostile.faf", "--time", "1"}, 90);
-
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
-    std::vector<std::string> err = lines(result.err);
-    ASSERT_GE(err.size(), 3u) << result.err;
-    EXPECT_EQ(err[err.size() - 3], "Exit ok .");
-    EXPECT_EQ(err[err.size() - 2].rfind("[Lua] A team's finalizers still ran after ", 0), 0u)
-        << err[err.size() - 2];
-    std::ostringstream line;
-    line << "[Lua] Finalizers still ran " << EndBounds::kProcess.count() / 1000.0
-         << " s after the results; the program ends without the rest of them";
-    EXPECT_EQ(err.back(), line.str());
-    // Battle, start-up and the bound, with room for a loaded machine; not the run's limit.
-    EXPECT_LT(result.wallSeconds, std::chrono::duration<double>(EndBounds::kProcess).count() + 20);
-    std::vector<std::string> results = lines(run.read("result.txt"));
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_NE(result.out.find(results[1]), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("E Kills: "), std::string::npos) << result.out;
+    struct Case {
+        std::string what;
+        std::string exitCall; // in team 2's whatTo
+        std::vector<std::string> args;
+        int status;
+        std::string cause;
+        std::vector<std::string> before; // how the lines before the bound's begin
+        bool results;
+    };
+    const std::vector<std::string> battle = {"--map.actors.file", "hostile.faf", "--time", "1"};
+    std::vector<std::string> tiny = battle;
+    tiny.insert(tiny.end(), {"--map.filename", "tiny"});
+    const std::string cut = "[Lua] A team's finalizers still ran after ";
+    const Case cases[] = {
+        {"the normal end", "", battle, 0, "the results", {"Exit ok .", cut}, true},
+        {"os.exit", "os.exit(5)", battle, 5, "os.exit(5)", {cut}, false},
+        {"an error after the scripts ran",
+         "",
+         tiny,
+         1,
+         "the error",
+         {"Fraymark: map file \"tiny\": the map size ", cut},
+         false},
+    };
+    std::vector<std::unique_ptr<RunDirectory>> runs;
+    std::vector<std::future<ProgramResult>> results;
+    for (const Case& c : cases) {
+        runs.emplace_back(new RunDirectory(true));
+        RunDirectory& run = *runs.back();
+        run.write("tiny", "0\n0\n1e-320 1e-320\n");
+        run.write("bots/renewing.lua",
+                  "local setmetatable, error = setmetatable, error\n"
+                  "local mt = {}\n"
+                  "mt.__gc = function() setmetatable({}, mt); error('again') end\n"
+                  "setmetatable({}, mt)\n"
+                  "function renewingonStart() end\n"
+                  "function renewingwhatTo(agent) agent:wait() end\n");
+        run.write("bots/endless.lua",
+                  "keep = setmetatable({}, {__gc = function() while true do end end})\n"
+                  "function endlessonStart() end\n"
+                  "function endlesswhatTo(agent) agent:wait() " +
+                      c.exitCall + " end\n");
+        run.write("hostile.faf", "H sc:bots/renewing.lua 1 30 105 skel\n"
+                                 "E sc:bots/endless.lua 2 370 195 staff\n");
+        results.push_back(std::async(std::launch::async, runProgram, run.path(), c.args, 90, 0, 0,
+                                     std::string()));
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        ProgramResult result = results[i].get();
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+        std::vector<std::string> err = lines(result.err);
+        ASSERT_GT(err.size(), c.before.size()) << result.err;
+        std::ostringstream line;
+        line << "[Lua] Finalizers still ran " << EndBounds::kProcess.count() / 1000.0 << " s after "
+             << c.cause << "; the program ends without the rest of them";
+        EXPECT_EQ(err.back(), line.str());
+        for (std::size_t k = 0; k < c.before.size(); ++k) {
+            const std::string& seen = err[err.size() - 1 - c.before.size() + k];
+            EXPECT_EQ(seen.rfind(c.before[k], 0), 0u) << seen;
+        }
+        // Battle, start-up and the bound, with room for a loaded machine; not the run's limit.
+        EXPECT_LT(result.wallSeconds,
+                  std::chrono::duration<double>(EndBounds::kProcess).count() + 20);
+        if (!c.results) {
+            EXPECT_FALSE(runs[i]->exists("result.txt"));
+            continue;
+        }
+        std::vector<std::string> written = lines(runs[i]->read("result.txt"));
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_NE(result.out.find(written[1]), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("E Kills: "), std::string::npos) << result.out;
+    }
 }
 
 // A signal while the states close comes after the results: the line says they were written, and

@@ -42,7 +42,7 @@ TEST(StopSignal, TheEndsBoundAndTheGraceTimeEndWhicheverComesFirst) {
         StopSignal::install();
         if (c.signalFirst)
             std::raise(SIGTERM);
-        StopSignal::limitTheEnd(c.bound, "cut short");
+        StopSignal::limitTheEnd(c.bound, "the test", 0);
         if (!c.signalFirst)
             std::raise(SIGTERM);
         itimerval left{};
@@ -53,4 +53,25 @@ TEST(StopSignal, TheEndsBoundAndTheGraceTimeEndWhicheverComesFirst) {
         EXPECT_LE(running, c.most);
         EXPECT_GT(running, c.most - milliseconds(200));
     }
+}
+
+// The end is limited once: a later call while the program ends (a bot's os.exit in a finalizer
+// at the close) changes the status only, and neither lengthens nor shortens the bound.
+TEST(StopSignal, TheEndsBoundIsSetOnce) {
+    using std::chrono::milliseconds;
+    auto left = [] {
+        itimerval timer{};
+        getitimer(ITIMER_REAL, &timer);
+        return milliseconds(timer.it_value.tv_sec * 1000 + timer.it_value.tv_usec / 1000);
+    };
+    StopSignal::install();
+    EXPECT_FALSE(StopSignal::ending());
+    StopSignal::limitTheEnd(milliseconds(1000), "the results", 0);
+    EXPECT_TRUE(StopSignal::ending());
+    StopSignal::limitTheEnd(milliseconds(5000), "os.exit(6)", 6);
+    EXPECT_LE(left(), milliseconds(1000));
+    StopSignal::limitTheEnd(milliseconds(100), "os.exit(7)", 7);
+    EXPECT_GT(left(), milliseconds(800));
+    StopSignal::reset();
+    EXPECT_FALSE(StopSignal::ending());
 }

@@ -36,6 +36,23 @@ ProgramResult runProgram(const std::string& dir, const std::vector<std::string>&
                          const std::string& signalOnceExists) {
     std::string outPath = dir + "/.stdout";
     std::string errPath = dir + "/.stderr";
+    // All that allocates comes before the fork: runs may go side by side from several threads,
+    // and the child of a threaded process may only call what is safe after a fork.
+    std::string program = FRAYMARK_PROGRAM;
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::string(*variable).rfind("SDL_VIDEODRIVER=", 0) != 0)
+            environment.push_back(*variable);
+    environment.push_back("SDL_VIDEODRIVER=dummy");
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(&variable[0]);
+    envp.push_back(nullptr);
     auto started = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -47,14 +64,7 @@ ProgramResult runProgram(const std::string& dir, const std::vector<std::string>&
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        std::vector<char*> argv;
-        std::string program = FRAYMARK_PROGRAM;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     ProgramResult result;
