@@ -25,11 +25,6 @@
 namespace {
 
 using luabind::detail::class_rep;
-
-/// What the end's line names as the cause of the end.
-std::string exitCause(int status) {
-    return "os.exit(" + std::to_string(status) + ")";
-}
 using luabind::detail::object_rep;
 
 // The guards on the binding: luabind trusts what a script hands its operators, constructors and
@@ -236,6 +231,11 @@ void guardInstances(lua_State* pL) {
 /// The status a bot's os.exit asked for during the engine's present call into a state.
 bool exitAsked = false;
 int exitStatus = EXIT_SUCCESS;
+
+/// What the end's line names as the cause of the end.
+std::string exitCause(int status) {
+    return "os.exit(" + std::to_string(status) + ")";
+}
 
 /// os.exit(status): the program ends with the status once the engine has its call back. Ending
 /// it here, deep in the script's frames, would leave what they hold on the state's stack, out of
