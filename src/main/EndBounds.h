@@ -11,8 +11,9 @@
 #endif
 #endif
 
-/// How long the end of a battle may take, from "Exit ok ." to the end of the process, whatever
-/// the scripts' finalizers do. Eight seconds run some seven million raising finalizers; the
+/// How long the end of the program may take, from the moment it begins to end ("Exit ok .", a
+/// bot's os.exit, an error once the scripts ran) to the end of the process, whatever the
+/// scripts' finalizers do. Eight seconds run some seven million raising finalizers; the
 /// address sanitizer makes each raised error about five times as slow, and its build must still
 /// run well over a million.
 namespace EndBounds {

@@ -40,6 +40,12 @@ void writeSignalLine() {
         writeLine(none, sizeof(none) - 1);
 }
 
+/// What the program wrote so far goes out before an end that may be cut short.
+void flushOutput() {
+    std::cout.flush();
+    std::fflush(nullptr);
+}
+
 void setTimer(long long microseconds) {
     itimerval timer{};
     timer.it_value.tv_sec = static_cast<time_t>(microseconds / 1000000);
@@ -99,8 +105,7 @@ void atExit() {
     }
     // The exit began with another status than the one asked for since.
     if (endStatusChanged) {
-        std::cout.flush();
-        std::fflush(nullptr);
+        flushOutput();
         _exit(endStatus);
     }
     // What follows is no longer the program's (a sanitizer's leak check): it is not cut short.
@@ -146,8 +151,7 @@ void StopSignal::noteResultsWritten() {
 
 void StopSignal::limitTheEnd(std::chrono::milliseconds bound, const std::string& cause,
                              int status) {
-    std::cout.flush();
-    std::fflush(nullptr);
+    flushOutput();
     std::ostringstream text;
     text << "[Lua] Finalizers still ran " << bound.count() / 1000.0 << " s after " << cause
          << "; the program ends without the rest of them\n";
