@@ -6,6 +6,17 @@
 #include <csignal>
 #include <sys/time.h>
 
+namespace {
+
+/// What is left of the timer that ends the program.
+std::chrono::milliseconds timerLeft() {
+    itimerval timer{};
+    getitimer(ITIMER_REAL, &timer);
+    return std::chrono::milliseconds(timer.it_value.tv_sec * 1000 + timer.it_value.tv_usec / 1000);
+}
+
+} // namespace
+
 TEST(StopSignal, TheFirstSignalAsksToStop) {
     StopSignal::install();
     EXPECT_EQ(StopSignal::received(), 0);
@@ -45,10 +56,8 @@ TEST(StopSignal, TheEndsBoundAndTheGraceTimeEndWhicheverComesFirst) {
         StopSignal::limitTheEnd(c.bound, "the test", 0);
         if (!c.signalFirst)
             std::raise(SIGTERM);
-        itimerval left{};
-        getitimer(ITIMER_REAL, &left);
+        milliseconds running = timerLeft();
         StopSignal::reset();
-        milliseconds running(left.it_value.tv_sec * 1000 + left.it_value.tv_usec / 1000);
         EXPECT_GT(running, milliseconds(0));
         EXPECT_LE(running, c.most);
         EXPECT_GT(running, c.most - milliseconds(200));
@@ -59,19 +68,14 @@ TEST(StopSignal, TheEndsBoundAndTheGraceTimeEndWhicheverComesFirst) {
 // at the close) changes the status only, and neither lengthens nor shortens the bound.
 TEST(StopSignal, TheEndsBoundIsSetOnce) {
     using std::chrono::milliseconds;
-    auto left = [] {
-        itimerval timer{};
-        getitimer(ITIMER_REAL, &timer);
-        return milliseconds(timer.it_value.tv_sec * 1000 + timer.it_value.tv_usec / 1000);
-    };
     StopSignal::install();
     EXPECT_FALSE(StopSignal::ending());
     StopSignal::limitTheEnd(milliseconds(1000), "the results", 0);
     EXPECT_TRUE(StopSignal::ending());
     StopSignal::limitTheEnd(milliseconds(5000), "os.exit(6)", 6);
-    EXPECT_LE(left(), milliseconds(1000));
+    EXPECT_LE(timerLeft(), milliseconds(1000));
     StopSignal::limitTheEnd(milliseconds(100), "os.exit(7)", 7);
-    EXPECT_GT(left(), milliseconds(800));
+    EXPECT_GT(timerLeft(), milliseconds(800));
     StopSignal::reset();
     EXPECT_FALSE(StopSignal::ending());
 }
