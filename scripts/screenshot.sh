@@ -2,10 +2,13 @@
 # Runs Fraymark in a real X window on a virtual X server (Xvfb) and photographs the screen.
 # Usage: scripts/screenshot.sh RUN_DIR OUT.png DELAY_SECONDS [program arguments...]
 #   RUN_DIR        working directory of the program (maps, actors file, images, fonts)
-#   OUT.png        the screenshot, taken DELAY_SECONDS after the program started
+#   OUT.png        the screenshot, taken DELAY_SECONDS after the program started, or after
+#                  READY_FILE appeared when that is set
 # The program runs to its end; the script exits with the program's status.
 # Environment: FRAYMARK (the program, default build/Fraymark), SCREEN (default 800x600x24),
-# TIME_FILE (when set, /usr/bin/time writes "user sys wall" seconds of the program there).
+# TIME_FILE (when set, /usr/bin/time writes "user sys wall" seconds of the program there),
+# READY_FILE (when set, a file in RUN_DIR that a bot creates once the scene is set: the delay
+# counts from then, so that a slow start-up does not spoil the photograph).
 set -euo pipefail
 if [ $# -lt 3 ]; then
   sed -n '2,9p' "$0" >&2
@@ -25,6 +28,8 @@ INNER='
   run_dir="$1" out="$2" delay="$3" program="$4"
   shift 4
   cd "$run_dir"
+  # A file left from an earlier run must not pass for this one.
+  if [ -n "${READY_FILE:-}" ]; then rm -f "$READY_FILE"; fi
   unset SDL_VIDEODRIVER
   # The window opens at the top-left corner of the screen, where the photograph expects it.
   export SDL_VIDEO_WINDOW_POS=0,0
@@ -34,6 +39,9 @@ INNER='
     "$program" "$@" </dev/null &
   fi
   pid=$!
+  if [ -n "${READY_FILE:-}" ]; then
+    while [ ! -e "$READY_FILE" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  fi
   sleep "$delay"
   import -window root "$out"
   wait "$pid"

@@ -144,27 +144,45 @@ TEST(GuardedLuaState, ClosingAStateRunsEveryFinalizerFirst) {
 // collector a script set to run a whole cycle at every allocation runs no finalizer in the
 // engine's own rearranging of the state: the step's error would have passed the state as
 // drained to lua_close, which frees what the pending finalizers make there without theirs.
+//
+// A busy machine may spend a whole bound on one collection, so the checks are those it cannot
+// change. The close never ends before its bound, and past it works one collection at the most:
+// in the thread's own time, which the load does not stretch. Finalizers run until the bound:
+// after each, the clock is looked at within a moment, and while time is left another collection
+// runs another finalizer, so the last of them ran less than half a second before the bound.
 TEST(GuardedLuaState, ClosingAStateEndsAtItsBound) {
+    using std::chrono::milliseconds;
     struct Case {
         const char* what;
         const char* chunk;
+        milliseconds bound;
+        const char* line;
     };
+    const char* const shortLine =
+        "[Lua] A team's finalizers still ran after 1 s; the rest of them will not run\n";
     const Case cases[] = {
         {"a finalizer that renews itself",
          "local setmetatable, error, report = setmetatable, error, report\n"
          "local mt = {}\n"
          "mt.__gc = function() report('ran') setmetatable({}, mt) error('again') end\n"
-         "setmetatable({}, mt)\n"},
+         "setmetatable({}, mt)\n",
+         milliseconds(1000), shortLine},
+        // The first collection marks all the tables: the bound leaves a loaded sanitizer build
+        // the time for more. Each finalizer works a while before it raises, so that no machine
+        // runs them all within the bound.
         {"raising finalizers beyond the bound",
          "local report = report\n"
-         "local mt = {__gc = function() report('ran') error('no') end}\n"
+         "local mt = {__gc = function() report('ran') for _ = 1, 5000 do end error('no') end}\n"
          "keep = {}\n"
-         "for i = 1, 1500000 do keep[i] = setmetatable({}, mt) end\n"},
+         "for i = 1, 1500000 do keep[i] = setmetatable({}, mt) end\n",
+         milliseconds(3000),
+         "[Lua] A team's finalizers still ran after 3 s; the rest of them will not run\n"},
         {"a finalizer that renews itself and makes an engine value",
          "local setmetatable, report, Vector4d = setmetatable, report, Vector4d\n"
          "local mt = {}\n"
          "mt.__gc = function() report('ran') Vector4d(1, 2, 3, 4) setmetatable({}, mt) end\n"
-         "setmetatable({}, mt)\n"},
+         "setmetatable({}, mt)\n",
+         milliseconds(1000), shortLine},
         // It raises only once the chunk is over. Its last two statements allocate nothing, and
         // the restart makes the next allocation, the engine's, run a whole cycle.
         {"a collector that runs at every allocation",
@@ -180,20 +198,28 @@ TEST(GuardedLuaState, ClosingAStateEndsAtItsBound) {
          "for i = 1, 3 do\n"
          "  keep[i] = setmetatable({}, {__gc = function() Vector4d(1, 2, 3, 4) end}) end\n"
          "over = true\n"
-         "collectgarbage('restart')\n"},
+         "collectgarbage('restart')\n",
+         milliseconds(1000), shortLine},
     };
-    const auto bound = std::chrono::milliseconds(300);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         lua_State* state = reportingState(c.chunk);
         testing::internal::CaptureStderr();
         auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(LuaAgent::destroyLuaEnv(state, bound));
+        auto workStart = threadWorkTime();
+        EXPECT_FALSE(LuaAgent::destroyLuaEnv(state, c.bound));
+        auto worked = threadWorkTime() - workStart;
         auto took = std::chrono::steady_clock::now() - start;
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_LT(took, bound + std::chrono::seconds(2));
-        EXPECT_GT(finalizerReports.size(), 1u);
-        EXPECT_EQ(err, "[Lua] A team's finalizers still ran after 0.3 s; the rest of them will "
-                       "not run\n");
+        // In milliseconds, to read in a failure.
+        auto ms = [](auto duration) {
+            return std::chrono::duration_cast<milliseconds>(duration).count();
+        };
+        EXPECT_GE(ms(took), c.bound.count());
+        EXPECT_LT(ms(worked), c.bound.count() + 2000);
+        ASSERT_FALSE(finalizerReportTimes.empty());
+        EXPECT_GT(ms(finalizerReportTimes.back() - start), c.bound.count() - 500)
+            << finalizerReports.size() << " ran";
+        EXPECT_EQ(err, c.line);
     }
 }

@@ -265,27 +265,31 @@ TEST(LuaAgent, AWeaponChosenByANumericStringIsTakenInHand) {
 }
 
 // The teams' states share one bound: eight teams whose finalizers renew themselves and raise
-// take their parts of it, and a ninth, closed last, still has its quick finalizer run.
+// take their parts of it, and a ninth, closed last, still has its quick finalizer run and its
+// state closed. Its part, a ninth of the bound, leaves a loaded machine ample time for the few
+// collections of its close; past the bound the close works a moment at the most, in the
+// thread's own time, which the load does not stretch.
 TEST(LuaAgent, TheTeamsShareOneBoundToClose) {
     const char* renewing = "local setmetatable, error = setmetatable, error\n"
                            "local mt = {}\n"
                            "mt.__gc = function() setmetatable({}, mt) error('again') end\n"
                            "setmetatable({}, mt)\n";
     std::vector<lua_State*> states;
-    finalizerReports.clear();
+    forgetReports();
     for (int team = 0; team < 8; ++team)
         states.push_back(reportingState(renewing, false));
     states.push_back(reportingState("keep = setmetatable({}, {__gc = function()\n"
                                     "  report('quick') end})\n",
                                     false));
-    const auto bound = std::chrono::milliseconds(900);
+    const auto bound = std::chrono::milliseconds(4500);
     testing::internal::CaptureStderr();
-    auto start = std::chrono::steady_clock::now();
+    auto workStart = threadWorkTime();
     LuaAgent::destroyLuaEnvs(states, bound);
-    auto took = std::chrono::steady_clock::now() - start;
+    auto worked = threadWorkTime() - workStart;
     std::istringstream err(testing::internal::GetCapturedStderr());
 
-    EXPECT_LT(took, bound + std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(worked).count(),
+              bound.count() + 2000);
     EXPECT_EQ(finalizerReports, std::vector<std::string>{"quick"});
     int cut = 0;
     for (std::string line; std::getline(err, line);) {

@@ -87,10 +87,15 @@ TEST(XWindow, ScreenshotShowsSpritesBarsPacksAndTheHeadUpDisplay) {
                        "4 0 150 40 0 0 1\n");
     dir.write("actors.faf", "Probe sc:bots/probe.lua 1 100 75 probe\n"
                             "Viewer ms 2 40 120 viewer\n");
-    // The probe turns east and waits there.
+    // The probe turns east and waits there. Facing east in a frame that was shown (its
+    // decisions come after the frame), it says it is ready for the photograph.
     dir.write("bots/probe.lua", "function probeonStart(agent, knowledge, time) end\n"
                                 "function probewhatTo(agent, knowledge, time)\n"
                                 "  agent:rotate(Vector4d(1, 0, 0, 0))\n"
+                                "  if not said and knowledge:getDirection():value(0) > 0.99 then\n"
+                                "    io.open('ready', 'w'):close()\n"
+                                "    said = true\n"
+                                "  end\n"
                                 "end\n");
     // Its sprites: blue for the facing east, yellow for every other one.
     std::string lines;
@@ -104,12 +109,13 @@ TEST(XWindow, ScreenshotShowsSpritesBarsPacksAndTheHeadUpDisplay) {
     dir.write("images/skel.txt", lines);
 
     const std::string shot = dir.path() + "/shot.png";
-    // The photograph 4 seconds in: well after the first frames, even for a sanitizer build on a
-    // busy machine. Under the sanitizers: the X11 client library's own leaks are not the program's.
+    // The photograph a second after the probe is ready, however slowly a busy machine started
+    // the program; the battle's seven seconds leave it ample time. Under the sanitizers: the
+    // X11 client library's own leaks are not the program's.
     std::string command = std::string("LSAN_OPTIONS=suppressions=") + FRAYMARK_TEST_DATA +
-                          "/x11-leaks.supp FRAYMARK=" + FRAYMARK_PROGRAM + " " + FRAYMARK_SCRIPTS +
-                          "/screenshot.sh " + dir.path() + " " + shot +
-                          " 4 --map.filename arena --time 7 > " + dir.path() + "/log 2>&1";
+                          "/x11-leaks.supp READY_FILE=ready FRAYMARK=" + FRAYMARK_PROGRAM + " " +
+                          FRAYMARK_SCRIPTS + "/screenshot.sh " + dir.path() + " " + shot +
+                          " 1 --map.filename arena --time 7 > " + dir.path() + "/log 2>&1";
     int status = std::system(command.c_str());
     std::string log = dir.read("log");
     ASSERT_EQ(status, 0) << log;

@@ -84,8 +84,18 @@ TEST(Game, TimeLeftAndTheEndByTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.time) + " s, " + std::to_string(c.elapsedMs) + " ms gone");
         TestWorld world({{"--time", c.time}});
-        world.game().startGame(std::chrono::system_clock::now() - milliseconds(c.elapsedMs));
-        EXPECT_EQ(world.game().getTimeToEnd(), c.left);
+        // The clock runs on between the start and the reading, and each case is half a second
+        // from the next whole second: a reading that took that long (a busy machine) is taken
+        // again.
+        int left = 0;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            auto before = std::chrono::steady_clock::now();
+            world.game().startGame(std::chrono::system_clock::now() - milliseconds(c.elapsedMs));
+            left = world.game().getTimeToEnd();
+            if (std::chrono::steady_clock::now() - before < milliseconds(400))
+                break;
+        }
+        EXPECT_EQ(left, c.left);
     }
 
     // A time of 0 or less ends the battle at once.

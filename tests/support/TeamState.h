@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -47,18 +49,34 @@ inline std::string globalText(lua_State* state, const char* name) {
 
 /// What the finalizers of a reportingState reported, in their order.
 inline std::vector<std::string> finalizerReports;
+/// When each of them reported.
+inline std::vector<std::chrono::steady_clock::time_point> finalizerReportTimes;
 
-/// report(text) in a script: notes the text.
+/// report(text) in a script: notes the text and the time.
 inline int reportFromScript(lua_State* state) {
     finalizerReports.push_back(luaL_checkstring(state, 1));
+    finalizerReportTimes.push_back(std::chrono::steady_clock::now());
     return 0;
+}
+
+inline void forgetReports() {
+    finalizerReports.clear();
+    finalizerReportTimes.clear();
+}
+
+/// The processor time this thread has used: the work done, which a busy machine does not
+/// stretch as it stretches the wall-clock time.
+inline std::chrono::nanoseconds threadWorkTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 /// A new team state in which the chunk ran, with report(text) for its finalizers. The reports
 /// noted before are forgotten when `fresh` is set.
 inline lua_State* reportingState(const char* chunk, bool fresh = true) {
     if (fresh)
-        finalizerReports.clear();
+        forgetReports();
     lua_State* state = LuaAgent::createLuaEnv();
     lua_pushcfunction(state, reportFromScript);
     lua_setglobal(state, "report");
