@@ -8,10 +8,10 @@
 # Environment: FRAYMARK (the program, default build/Fraymark), SCREEN (default 800x600x24),
 # TIME_FILE (when set, /usr/bin/time writes "user sys wall" seconds of the program there),
 # READY_FILE (when set, a file in RUN_DIR that a bot creates once the scene is set: the delay
-# counts from then, so that a slow start-up does not spoil the photograph).
+# counts from then, or from the program's end, so that a slow start does not spoil the photo).
 set -euo pipefail
 if [ $# -lt 3 ]; then
-  sed -n '2,9p' "$0" >&2
+  sed -n '2,11p' "$0" >&2
   exit 2
 fi
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
